@@ -1,0 +1,158 @@
+#include "audio.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+
+#include "audio_clock.h"
+#include "audio_decode.h"
+
+namespace {
+
+constexpr int kBytesPerFrame = 4;  // 16-bit stereo
+constexpr AudioStream kTheStream = 1;
+
+struct Playback {
+    SDL_AudioDeviceID device = 0;
+    int rate = 44100;
+    DecodedAudio audio;
+    bool open = false;
+    AudioState state = kAudioStopped;
+    int64_t readFrame = 0;  // the next frame the device gets
+    AudioClock clock{44100.0, 0.0};
+};
+
+Playback playback;
+
+double now() {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+int64_t frameCount() { return static_cast<int64_t>(playback.audio.samples.size() / 2); }
+
+bool valid(AudioStream stream) { return stream == kTheStream && playback.open; }
+
+// Runs on the device's thread with the device locked against the calls below.
+void SDLCALL fill(void*, Uint8* out, int length) {
+    const int wanted = length / kBytesPerFrame;
+    const int64_t available = std::max<int64_t>(0, frameCount() - playback.readFrame);
+    const int copied = static_cast<int>(std::min<int64_t>(wanted, available));
+    const int16_t* source = playback.audio.samples.data() + playback.readFrame * 2;
+    std::memcpy(out, source, static_cast<size_t>(copied) * kBytesPerFrame);
+    std::memset(out + copied * kBytesPerFrame, 0, static_cast<size_t>(wanted - copied) * kBytesPerFrame);
+    playback.clock.onCallback(playback.readFrame, wanted, now());
+    playback.readFrame += copied;
+}
+
+// Holds the device lock for one scope.
+struct Locked {
+    Locked() { SDL_LockAudioDevice(playback.device); }
+    ~Locked() { SDL_UnlockAudioDevice(playback.device); }
+};
+
+int64_t heardFrame() {
+    return std::min<int64_t>(frameCount(), static_cast<int64_t>(playback.clock.position(now())));
+}
+
+}  // namespace
+
+bool audioInit(int frequency) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    SDL_AudioSpec want{};
+    want.freq = frequency;
+    want.format = AUDIO_S16SYS;
+    want.channels = 2;
+    want.samples = 1024;
+    want.callback = fill;
+    SDL_AudioSpec have{};
+    playback.device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (playback.device == 0) return false;
+    playback.rate = frequency;
+    // One device buffer is queued ahead of what is heard.
+    playback.clock = AudioClock(frequency, static_cast<double>(have.samples) / frequency);
+    return true;
+}
+
+AudioStream audioStreamCreateFile(const char* path) {
+    if (playback.device == 0 || playback.open) return 0;
+    DecodedAudio decoded;
+    if (!decodeMp3(path, decoded) || decoded.rate != playback.rate) return 0;
+    Locked lock;
+    playback.audio = std::move(decoded);
+    playback.open = true;
+    playback.state = kAudioStopped;
+    playback.readFrame = 0;
+    playback.clock.hold(0);
+    return kTheStream;
+}
+
+bool audioChannelPlay(AudioStream stream, bool restart) {
+    if (!valid(stream)) return false;
+    {
+        Locked lock;
+        if (restart) playback.readFrame = 0;
+        if (playback.state != kAudioPlaying) playback.clock.start(playback.readFrame, now());
+        playback.state = kAudioPlaying;
+    }
+    SDL_PauseAudioDevice(playback.device, 0);
+    return true;
+}
+
+bool audioChannelPause(AudioStream stream) {
+    if (!valid(stream) || playback.state != kAudioPlaying) return false;
+    SDL_PauseAudioDevice(playback.device, 1);
+    Locked lock;
+    // Resume from what was heard, not from what was buffered ahead of it.
+    playback.readFrame = heardFrame();
+    playback.clock.hold(playback.readFrame);
+    playback.state = kAudioPaused;
+    return true;
+}
+
+AudioState audioChannelIsActive(AudioStream stream) {
+    if (!valid(stream)) return kAudioStopped;
+    Locked lock;
+    if (playback.state == kAudioPlaying && heardFrame() >= frameCount()) {
+        playback.state = kAudioStopped;
+        playback.readFrame = frameCount();
+        playback.clock.hold(playback.readFrame);
+    }
+    return playback.state;
+}
+
+int64_t audioChannelGetPosition(AudioStream stream) {
+    if (!valid(stream)) return -1;
+    Locked lock;
+    return heardFrame() * kBytesPerFrame;
+}
+
+bool audioChannelSetPosition(AudioStream stream, int64_t bytes) {
+    if (!valid(stream) || bytes < 0 || bytes / kBytesPerFrame > frameCount()) return false;
+    Locked lock;
+    playback.readFrame = bytes / kBytesPerFrame;
+    if (playback.state == kAudioPlaying) {
+        playback.clock.start(playback.readFrame, now());
+    } else {
+        playback.clock.hold(playback.readFrame);
+    }
+    return true;
+}
+
+double audioChannelBytes2Seconds(AudioStream stream, int64_t bytes) {
+    if (!valid(stream) || bytes < 0) return -1.0;
+    return static_cast<double>(bytes / kBytesPerFrame) / playback.rate;
+}
+
+int64_t audioChannelSeconds2Bytes(AudioStream stream, double seconds) {
+    if (!valid(stream) || !(seconds >= 0.0)) return -1;
+    // Whole frames only, rounded down, so a position never splits a frame.
+    return static_cast<int64_t>(seconds * playback.rate) * kBytesPerFrame;
+}
+
+int64_t audioChannelGetLength(AudioStream stream) {
+    if (!valid(stream)) return -1;
+    return frameCount() * kBytesPerFrame;
+}

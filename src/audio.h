@@ -1,0 +1,33 @@
+// The audio back end: one MP3 stream, decoded whole at open so that every
+// position is sample exact, played through the default output device.
+//
+// Positions are bytes of the decoded 16-bit stereo stream (four bytes a frame)
+// and times are seconds, so the music clock can speak in either. Handles are
+// non-zero; 0 is never a stream, and every call rejects it.
+#pragma once
+
+#include <cstdint>
+
+using AudioStream = uint32_t;
+
+enum AudioState : int {
+    kAudioStopped = 0,  // never played, or played to the end
+    kAudioPlaying = 1,
+    kAudioPaused = 3,
+};
+
+// Opens the default output device at the given rate; false when there is none.
+bool audioInit(int frequency);
+// Decodes the MP3 at path (gapless: the encoder's delay and padding are
+// dropped, so frame 0 is the track's first sample). 0 on any failure.
+AudioStream audioStreamCreateFile(const char* path);
+bool audioChannelPlay(AudioStream stream, bool restart);
+bool audioChannelPause(AudioStream stream);
+AudioState audioChannelIsActive(AudioStream stream);
+// The position heard now, in bytes; -1 for a bad handle.
+int64_t audioChannelGetPosition(AudioStream stream);
+bool audioChannelSetPosition(AudioStream stream, int64_t bytes);
+double audioChannelBytes2Seconds(AudioStream stream, int64_t bytes);
+int64_t audioChannelSeconds2Bytes(AudioStream stream, double seconds);
+// The decoded length in bytes; -1 for a bad handle.
+int64_t audioChannelGetLength(AudioStream stream);

@@ -1,0 +1,61 @@
+#include "audio_clock.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+// Callbacks arrive with jitter; a small share of each one's error smooths it
+// out, while an error beyond the snap limit (a stall, a late device) resyncs.
+constexpr double kCorrectionShare = 0.05;
+constexpr double kSnapSeconds = 0.05;
+}  // namespace
+
+AudioClock::AudioClock(double rate, double latencySeconds) : rate_(rate), latency_(latencySeconds) {}
+
+void AudioClock::start(int64_t frame, double now) {
+    running_ = true;
+    synced_ = false;
+    anchorFrame_ = static_cast<double>(frame);
+    anchorTime_ = now + latency_;
+    suppliedEnd_ = anchorFrame_;
+    lastReported_ = anchorFrame_;
+}
+
+void AudioClock::hold(int64_t frame) {
+    running_ = false;
+    synced_ = false;
+    anchorFrame_ = static_cast<double>(frame);
+    suppliedEnd_ = anchorFrame_;
+    lastReported_ = anchorFrame_;
+}
+
+void AudioClock::onCallback(int64_t readFrame, int frames, double now) {
+    if (!running_) return;
+    const double first = static_cast<double>(readFrame);
+    suppliedEnd_ = first + frames;
+    if (!synced_) {
+        // The first buffer since start: it is heard one latency from now.
+        anchorFrame_ = first;
+        anchorTime_ = now + latency_;
+        synced_ = true;
+        return;
+    }
+    const double observed = first - latency_ * rate_;
+    const double predicted = anchorFrame_ + (now - anchorTime_) * rate_;
+    const double error = observed - predicted;
+    if (std::fabs(error) > kSnapSeconds * rate_) {
+        anchorFrame_ = observed;
+        anchorTime_ = now;
+    } else {
+        anchorFrame_ += error * kCorrectionShare;
+    }
+}
+
+double AudioClock::position(double now) {
+    if (!running_) return anchorFrame_;
+    double frame = anchorFrame_ + std::max(0.0, now - anchorTime_) * rate_;
+    frame = std::min(frame, suppliedEnd_);
+    frame = std::max(frame, lastReported_);
+    lastReported_ = frame;
+    return frame;
+}

@@ -1,0 +1,23 @@
+// The loading phase: every scene constructor and asset load reports one step,
+// and each step draws a new loading-screen frame.
+#pragma once
+
+struct GLFWwindow;
+
+using LoadingDrawer = void (*)(GLFWwindow* window, float fraction);
+
+constexpr int kLoadingSteps = 106;  // what a clean run reports
+
+// Starts the phase with the loading screen as its drawer and draws frame 0.
+void startLoading(GLFWwindow* window);
+// The same with another drawer; the capture tool and tests use it.
+void startLoadingWith(GLFWwindow* window, LoadingDrawer drawer);
+// One step: draws the next frame with the fraction of steps done (at most 1).
+void reportLoadProgress();
+void endLoading();
+
+bool isLoading();
+int loadingStepCount();
+
+// count / total in single precision, limited to 1.
+float loadingFraction(int count, int total);

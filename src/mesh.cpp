@@ -1,0 +1,164 @@
+#include "mesh.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "draw.h"
+#include "fatal.h"
+#include "loading.h"
+
+namespace {
+
+// The lists as the file declares them, before de-indexing.
+struct RawLists {
+    std::vector<Vec3> positions;
+    std::vector<Vec2> uvs;
+    std::vector<Vec3> normals;
+    std::vector<Vec4> colors;
+    bool colorsOn = false;
+    Vec4 color{1.0f, 1.0f, 1.0f, 1.0f};
+};
+
+// One face corner: position index, texture index, normal index (0 = absent).
+struct Corner {
+    unsigned position, uv, normal;
+};
+
+class ObjReader {
+public:
+    ObjReader(Mesh& mesh, const char* path, float scale, bool toZUp, bool useMaterials)
+        : mesh_(mesh), path_(path), scale_(scale), toZUp_(toZUp), useMaterials_(useMaterials) {}
+
+    void readLine(const char* line, int lineNumber);
+    void finish();
+
+private:
+    bool readVertexData(const char* line);
+    bool readFace(const char* line);
+    void addFace(const Corner (&corners)[3]);
+    void addCorner(const Corner& corner);
+    void closeGroup();
+
+    Mesh& mesh_;
+    const char* path_;
+    float scale_;
+    bool toZUp_;
+    bool useMaterials_;
+    RawLists raw_;
+    int groupStart_ = 0;
+    int lineNumber_ = 0;
+};
+
+bool ObjReader::readVertexData(const char* line) {
+    float x, y, z;
+    if (std::sscanf(line, "v %f %f %f", &x, &y, &z) == 3) {
+        const Vec3 p = toZUp_ ? Vec3{x * scale_, -z * scale_, y * scale_} : Vec3{x * scale_, y * scale_, z * scale_};
+        raw_.positions.push_back(p);
+        if (raw_.colorsOn) raw_.colors.push_back(raw_.color);
+        return true;
+    }
+    if (std::sscanf(line, "vt %f %f", &x, &y) == 2) {
+        raw_.uvs.push_back({x, y});
+        return true;
+    }
+    if (std::sscanf(line, "vn %f %f %f", &x, &y, &z) == 3) {
+        raw_.normals.push_back(toZUp_ ? Vec3{x, -z, y} : Vec3{x, y, z});
+        return true;
+    }
+    if (std::sscanf(line, "Kd %f %f %f", &x, &y, &z) == 3) {
+        raw_.color = {x, y, z, 1.0f};
+        raw_.colorsOn = true;
+        return true;
+    }
+    return false;
+}
+
+bool ObjReader::readFace(const char* line) {
+    Corner c[3]{};
+    if (std::sscanf(line, "f %u %u %u", &c[0].position, &c[1].position, &c[2].position) == 3 ||
+        std::sscanf(line, "f %u//%u  %u//%u  %u//%u", &c[0].position, &c[0].normal, &c[1].position, &c[1].normal,
+                    &c[2].position, &c[2].normal) == 6 ||
+        std::sscanf(line, "f %u/%u  %u/%u  %u/%u", &c[0].position, &c[0].uv, &c[1].position, &c[1].uv,
+                    &c[2].position, &c[2].uv) == 6 ||
+        std::sscanf(line, "f %u/%u/%u  %u/%u/%u  %u/%u/%u", &c[0].position, &c[0].uv, &c[0].normal,
+                    &c[1].position, &c[1].uv, &c[1].normal, &c[2].position, &c[2].uv, &c[2].normal) == 9) {
+        addFace(c);
+        return true;
+    }
+    return false;
+}
+
+void ObjReader::addFace(const Corner (&corners)[3]) {
+    // Indices must name entries read so far; a broken file ends the program
+    // with its name and line instead of reading outside the lists.
+    for (const Corner& c : corners) {
+        if (c.position < 1 || c.position > raw_.positions.size() || c.uv > raw_.uvs.size() ||
+            c.normal > raw_.normals.size()) {
+            fatalError("OBJ index out of range in %s, line %d\n", path_, lineNumber_);
+        }
+    }
+    for (const Corner& c : corners) addCorner(c);
+}
+
+void ObjReader::addCorner(const Corner& c) {
+    mesh_.positions.push_back(raw_.positions[c.position - 1]);
+    // A vertex declared before the first Kd has no colour of its own; leaving
+    // it out lets the count check below report the file.
+    if (raw_.colorsOn && c.position <= raw_.colors.size()) mesh_.colors.push_back(raw_.colors[c.position - 1]);
+    if (c.uv != 0) mesh_.uvs.push_back(raw_.uvs[c.uv - 1]);
+    if (c.normal != 0) mesh_.normals.push_back(raw_.normals[c.normal - 1]);
+}
+
+void ObjReader::closeGroup() {
+    const int length = static_cast<int>(mesh_.positions.size());
+    if (length != groupStart_) {
+        mesh_.groups.push_back({groupStart_, length - groupStart_});
+        groupStart_ = length;
+    }
+}
+
+void ObjReader::readLine(const char* line, int lineNumber) {
+    lineNumber_ = lineNumber;
+    if (readVertexData(line) || readFace(line)) return;
+    char name[1000];
+    if (useMaterials_ && std::sscanf(line, "usemtl %999s", name) == 1) closeGroup();
+}
+
+void ObjReader::finish() {
+    if (mesh_.positions.empty() && !raw_.positions.empty()) {
+        mesh_.positions = raw_.positions;
+        mesh_.normals = raw_.normals;
+        mesh_.uvs = raw_.uvs;
+        mesh_.colors = raw_.colors;
+    }
+    closeGroup();
+    const size_t n = mesh_.positions.size();
+    if ((!mesh_.colors.empty() && mesh_.colors.size() != n) || (!mesh_.uvs.empty() && mesh_.uvs.size() != n) ||
+        (!mesh_.normals.empty() && mesh_.normals.size() != n)) {
+        fatalError("OBJ count mismatch - %u verts, %u colors, %u uvs, %u normals\n", static_cast<unsigned>(n),
+                   static_cast<unsigned>(mesh_.colors.size()), static_cast<unsigned>(mesh_.uvs.size()),
+                   static_cast<unsigned>(mesh_.normals.size()));
+    }
+}
+
+}  // namespace
+
+Mesh::Mesh(const char* path, float scale, bool toZUp, bool useMaterials) {
+    reportLoadProgress();
+    FILE* file = std::fopen(path, "r");
+    if (!file) fatalError("Failed to open %s: %s\n", path, std::strerror(errno));
+    ObjReader reader(*this, path, scale, toZUp, useMaterials);
+    char line[1000];
+    int lineNumber = 0;
+    while (std::fgets(line, sizeof line, file)) reader.readLine(line, ++lineNumber);
+    reader.finish();
+    std::fclose(file);
+}
+
+void Mesh::drawGroup(int index) const {
+    const MeshGroup& g = groups[static_cast<size_t>(index)];
+    const size_t first = static_cast<size_t>(g.first);
+    drawVertexArrays(GL_TRIANGLES, &positions[first], normals.empty() ? nullptr : &normals[first],
+                     uvs.empty() ? nullptr : &uvs[first], colors.empty() ? nullptr : &colors[first], g.count, 1, 3);
+}

@@ -1,0 +1,15 @@
+// The two needs that differ per operating system: telling the viewer about a
+// fatal error, and ending the process at once without any clean-up.
+#pragma once
+
+// Shows a modal box titled "Error" with one OK button when a display is
+// available; returns when the viewer has closed it (or at once without one).
+void showFatalMessage(const char* message);
+
+// Ends the process immediately with the given exit code: no destructors,
+// no library shutdown, no flushing beyond what was written already.
+[[noreturn]] void endProcessNow(int code);
+
+// Tools that run unattended (the capture tool, tests) turn the box off; the
+// message still goes to stderr.
+void setFatalMessageBoxEnabled(bool enabled);

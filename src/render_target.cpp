@@ -1,0 +1,41 @@
+#include "render_target.h"
+
+#include "fatal.h"
+
+RenderTarget* screenTarget = nullptr;
+
+RenderTarget::RenderTarget(int width_, int height_, GLenum internalFormat, bool withDepth)
+    : framebuffer(0), texture(0), depthBuffer(0), width(width_), height(height_), hasDepth(withDepth),
+      previousFramebuffer(0) {
+    // One immutable level is complete for sampling without further settings.
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexStorage2D(GL_TEXTURE_2D, 1, internalFormat, width, height);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    CHECK_GL("m.a.r.l");
+    if (withDepth) {
+        glGenRenderbuffers(1, &depthBuffer);
+        glBindRenderbuffer(GL_RENDERBUFFER, depthBuffer);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT, width, height);
+        glBindRenderbuffer(GL_RENDERBUFFER, 0);
+        CHECK_GL("m.a.r.l");
+    }
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    if (withDepth) glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depthBuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    CHECK_GL("m.a.r.l");
+}
+
+void RenderTarget::bind() {
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previousFramebuffer);
+    glPushAttrib(GL_VIEWPORT_BIT);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, width, height);
+}
+
+void RenderTarget::unbind() {
+    glPopAttrib();
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previousFramebuffer));
+}

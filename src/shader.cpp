@@ -1,0 +1,102 @@
+#include "shader.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "fatal.h"
+#include "loading.h"
+
+namespace {
+const char kFragmentMarker[] = "//__FRAGMENT_SHADER__";
+const char kGeometryMarker[] = "//__GEOMETRY_SHADER";
+
+const char* stageWord(GLenum stage) {
+    switch (stage) {
+    case GL_VERTEX_SHADER: return "vertex";
+    case GL_FRAGMENT_SHADER: return "fragment";
+    case GL_GEOMETRY_SHADER: return "geometry";
+    default: return "??";
+    }
+}
+}  // namespace
+
+FileBuffer::FileBuffer(const char* path) : data(nullptr), size(0) {
+    FILE* file = std::fopen(path, "rb");
+    if (!file) fatalError("open failed: %s\n", std::strerror(errno));
+    std::fseek(file, 0, SEEK_END);
+    const long length = std::ftell(file);
+    std::fseek(file, 0, SEEK_SET);
+    size = static_cast<int>(length) + 1;
+    data = static_cast<char*>(std::malloc(static_cast<size_t>(size)));
+    if (!data) {
+        std::fclose(file);
+        return;
+    }
+    if (std::fread(data, 1, static_cast<size_t>(length), file) != static_cast<size_t>(length)) fatalError("wat?\n");
+    data[length] = '\0';
+    std::fclose(file);
+}
+
+FileBuffer::~FileBuffer() { std::free(data); }
+
+ShaderSources splitShaderSource(char* text) {
+    if (std::strstr(text, kGeometryMarker)) return {ShaderSources::kGeometryMarker, nullptr, nullptr};
+    char* marker = std::strstr(text, kFragmentMarker);
+    if (!marker) return {ShaderSources::kNoFragmentMarker, nullptr, nullptr};
+    *marker = '\0';
+    return {ShaderSources::kOk, text, marker + (sizeof kFragmentMarker - 1)};
+}
+
+void compileShader(GLuint shader, const char* source, GLenum stage) {
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint status = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &status);
+    if (status == GL_TRUE) return;
+    GLint length = 0;
+    glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
+    std::vector<char> log(static_cast<size_t>(length) + 1, '\0');
+    glGetShaderInfoLog(shader, length, nullptr, log.data());
+    fatalError("Error compiling %s shader:\n%s\n", stageWord(stage), log.data());
+}
+
+ShaderProgram::ShaderProgram(const char* path) {
+    reportLoadProgress();
+    FileBuffer file(path);
+    if (!file.data) std::abort();
+    const ShaderSources sources = splitShaderSource(file.data);
+    if (sources.status == ShaderSources::kGeometryMarker) fatalError("No Geometry Shader support yet, poo.\n");
+    if (sources.status == ShaderSources::kNoFragmentMarker) fatalError("No Fragment Shader found\n");
+    program = glCreateProgram();
+    vertexShader = glCreateShader(GL_VERTEX_SHADER);
+    fragmentShader = glCreateShader(GL_FRAGMENT_SHADER);
+    compileShader(vertexShader, sources.vertex, GL_VERTEX_SHADER);
+    compileShader(fragmentShader, sources.fragment, GL_FRAGMENT_SHADER);
+    glAttachShader(program, vertexShader);
+    glAttachShader(program, fragmentShader);
+    glLinkProgram(program);
+    GLint status = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &status);
+    if (status != GL_TRUE) {
+        GLint length = 0;
+        glGetProgramiv(program, GL_INFO_LOG_LENGTH, &length);
+        std::vector<char> log(static_cast<size_t>(length) + 1, '\0');
+        glGetProgramInfoLog(program, length, nullptr, log.data());
+        fatalError("Error linking program:\n%s\n", log.data());
+    }
+}
+
+GLint ShaderProgram::uniform(const char* name) {
+    const GLint location = glGetUniformLocation(program, name);
+    if (location >= 0) return location;
+    // Only a newly missing name counts, so the per-frame path stays free of
+    // allocation once each name has been asked for.
+    if (missingUniforms.find(name) == missingUniforms.end()) {
+        missingUniforms.emplace(name);
+        reportLoadProgress();
+    }
+    return location;
+}

@@ -1,0 +1,51 @@
+// GPU programs: one text file holds both stages, the fragment stage after the
+// marker "//__FRAGMENT_SHADER__". Every failure ends the program with the
+// driver's log.
+#pragma once
+
+#include <functional>
+#include <set>
+#include <string>
+
+#include "gl.h"
+
+// A whole file in memory followed by one NUL byte.
+class FileBuffer {
+public:
+    explicit FileBuffer(const char* path);  // fatal when the file cannot be read
+    ~FileBuffer();
+    FileBuffer(const FileBuffer&) = delete;
+    FileBuffer& operator=(const FileBuffer&) = delete;
+
+    char* data;  // null when the allocation failed
+    int size;    // file length plus one
+};
+
+// The two stages of a single-file program, split in place.
+struct ShaderSources {
+    enum Status { kOk, kGeometryMarker, kNoFragmentMarker };
+    Status status;
+    const char* vertex;
+    const char* fragment;
+};
+// Ends the vertex source at the marker (by writing a NUL over its first
+// character); the fragment source begins right after the marker's 21
+// characters, so the rest of the marker's line belongs to it.
+ShaderSources splitShaderSource(char* text);
+
+class ShaderProgram {
+public:
+    explicit ShaderProgram(const char* path);  // reports one loading step
+
+    // The uniform's location, or -1 when the program has none; the first miss
+    // of each name reports one loading step.
+    GLint uniform(const char* name);
+
+    GLuint vertexShader;
+    GLuint fragmentShader;
+    GLuint program;
+    std::set<std::string, std::less<>> missingUniforms;
+};
+
+// Compiles one stage or ends the program with the stage's log.
+void compileShader(GLuint shader, const char* source, GLenum stage);

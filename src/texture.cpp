@@ -1,0 +1,30 @@
+#include "texture.h"
+
+#include <SOIL/SOIL.h>
+
+#include <map>
+
+#include "loading.h"
+
+Texture::Texture(const char* path, int forceChannels, unsigned soilFlags)
+    : id(0), width(0), height(0), channels(0), aspect(0.0f) {
+    reportLoadProgress();
+    unsigned char* pixels = SOIL_load_image(path, &width, &height, &channels, forceChannels);
+    if (pixels) {
+        if (forceChannels >= 1 && forceChannels <= 4) channels = forceChannels;
+        aspect = static_cast<float>(width) / static_cast<float>(height);
+        id = SOIL_create_OGL_texture(pixels, width, height, channels, SOIL_CREATE_NEW_ID, soilFlags);
+        SOIL_free_image_data(pixels);
+        if (id != 0) return;
+    }
+    reportLoadProgress();
+}
+
+Texture* textureByPath(const std::string& path) {
+    static std::map<std::string, Texture*> cache;
+    auto found = cache.find(path);
+    if (found != cache.end()) return found->second;
+    Texture* texture = new Texture(path.c_str(), 0, kTextureInvertY);
+    cache.emplace(path, texture);
+    return texture;
+}

@@ -1,0 +1,85 @@
+#include "options.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+const char* const kCaptureUsage =
+    "usage: veldmarch-capture [--size WxH] (--at SECONDS)... [--out PATH]\n"
+    "       veldmarch-capture [--size WxH] --from A --to B [--fps N] (--out DIR/ | --video FILE.mp4)\n"
+    "       veldmarch-capture [--size WxH] --bench [--from A --to B] [--fps N] [--json FILE]\n"
+    "Renders the show at music times off screen, exactly as it draws them. Run inside the build folder.\n";
+
+namespace {
+bool parseNumber(const char* text, double& value) {
+    char* end = nullptr;
+    value = std::strtod(text, &end);
+    return end != text && *end == '\0' && std::isfinite(value);
+}
+
+bool parseSize(const char* text, int& width, int& height) {
+    char* end = nullptr;
+    const long w = std::strtol(text, &end, 10);
+    if (end == text || *end != 'x') return false;
+    const char* rest = end + 1;
+    const long h = std::strtol(rest, &end, 10);
+    if (end == rest || *end != '\0' || w < 16 || h < 16 || w > 8192 || h > 8192) return false;
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
+}
+
+bool checkCombination(CaptureOptions& o, std::string& error) {
+    const int modes = (!o.at.empty() ? 1 : 0) + (o.bench ? 1 : 0) + (o.range && !o.bench ? 1 : 0);
+    if (o.help) return true;
+    if (modes != 1) error = "choose one of --at, --from/--to or --bench";
+    else if (o.range && o.to <= o.from) error = "--to must be after --from";
+    else if (!(o.fps > 0.0)) error = "--fps must be positive";
+    else if (o.range && !o.bench && o.video.empty() && (o.out.empty() || o.out.back() != '/'))
+        error = "a range needs --video FILE.mp4 or --out DIR/";
+    if (!error.empty()) return false;
+    if (o.out.empty()) o.out = o.at.size() == 1 ? "capture.png" : "./";
+    return true;
+}
+}  // namespace
+
+bool parseCaptureOptions(int argc, const char* const* argv, CaptureOptions& o, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        const char* arg = argv[i];
+        const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
+        double number = 0.0;
+        auto needs = [&](bool ok) {
+            if (!ok) error = std::string("bad or missing value for ") + arg;
+            ++i;
+            return ok;
+        };
+        if (!std::strcmp(arg, "--help") || !std::strcmp(arg, "-h")) o.help = true;
+        else if (!std::strcmp(arg, "--bench")) o.bench = true;
+        else if (!std::strcmp(arg, "--at")) { if (!needs(value && parseNumber(value, number))) return false; o.at.push_back(value); }
+        else if (!std::strcmp(arg, "--size")) { if (!needs(value && parseSize(value, o.width, o.height))) return false; }
+        else if (!std::strcmp(arg, "--out")) { if (!needs(value != nullptr)) return false; o.out = value; }
+        else if (!std::strcmp(arg, "--video")) { if (!needs(value != nullptr)) return false; o.video = value; }
+        else if (!std::strcmp(arg, "--json")) { if (!needs(value != nullptr)) return false; o.json = value; }
+        else if (!std::strcmp(arg, "--from")) { if (!needs(value && parseNumber(value, o.from))) return false; o.range = true; }
+        else if (!std::strcmp(arg, "--to")) { if (!needs(value && parseNumber(value, o.to))) return false; o.range = true; }
+        else if (!std::strcmp(arg, "--fps")) { if (!needs(value && parseNumber(value, o.fps))) return false; }
+        else { error = std::string("unknown argument ") + arg; return false; }
+    }
+    return checkCombination(o, error);
+}
+
+std::vector<double> rangeTimes(double from, double to, double fps) {
+    std::vector<double> times;
+    // Each time from its index, so a long range does not drift by summing steps.
+    for (long i = 0;; ++i) {
+        const double t = from + static_cast<double>(i) / fps;
+        if (t >= to) break;
+        times.push_back(t);
+    }
+    return times;
+}
+
+std::string framePath(const std::string& out, const std::string& timeText, bool single) {
+    if (single && (out.empty() || out.back() != '/')) return out;
+    return out + timeText + ".png";
+}

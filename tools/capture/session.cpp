@@ -1,0 +1,92 @@
+#include "session.h"
+
+#include "gl.h"
+#include <GLFW/glfw3.h>
+#include <stb/stb_image_write.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+#include "loading_screen.h"
+#include "music.h"
+#include "render_target.h"
+#include "screen.h"
+#include "show.h"
+#include "window.h"
+
+namespace {
+double nowMs() {
+    using namespace std::chrono;
+    return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
+}
+
+GLFWwindow* openHiddenWindow() {
+    if (!glfwInit()) {
+        std::fprintf(stderr, "veldmarch-capture: no display (run under xvfb-run)\n");
+        std::exit(1);
+    }
+    glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);
+    GLFWwindow* window = glfwCreateWindow(64, 64, "Veldmarch capture", nullptr, nullptr);
+    if (!window) {
+        std::fprintf(stderr, "veldmarch-capture: cannot create a GL context\n");
+        std::exit(1);
+    }
+    glfwMakeContextCurrent(window);
+    initGlew();
+    return window;
+}
+
+// Holds the clock still at t: the stream simply sits where it was moved;
+// the wall clock is paused once it has left 0, so later seeks move the pause.
+float holdMusicAt(double t) {
+    music->seek(static_cast<float>(t));
+    if (music->stream == 0 && !music->isPaused()) {
+        music->setPaused(true);
+        music->seek(static_cast<float>(t));
+    }
+    return music->time();
+}
+}  // namespace
+
+CaptureSession::CaptureSession(int width, int height) : width_(width), height_(height) {
+    const double started = nowMs();
+    window_ = openHiddenWindow();
+    screen.setLetterbox(computeLetterbox(width, height, kScreenAspect, kScreenInverseAspect));
+    screen.aspect = kScreenAspect;
+    screen.inverseAspect = kScreenInverseAspect;
+    glViewport(screen.offsetX, screen.offsetY, screen.width, screen.height);
+    createSharedObjects();
+    loadScenes(window_, drawLoadingScreen);
+    new Music();
+    // The frame stands in for the window's framebuffer: render targets save
+    // and restore this binding like the default one.
+    frame_ = new RenderTarget(width, height, GL_RGBA8, true);
+    glBindFramebuffer(GL_FRAMEBUFFER, frame_->framebuffer);
+    glViewport(screen.offsetX, screen.offsetY, screen.width, screen.height);
+    clear();
+    loadingMs_ = nowMs() - started;
+}
+
+void CaptureSession::clear() {
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void CaptureSession::render(double t) { drawShowFrame(holdMusicAt(t)); }
+
+void CaptureSession::readPixels(std::vector<unsigned char>& rgb) const {
+    const size_t row = static_cast<size_t>(width_) * 3;
+    std::vector<unsigned char> upsideDown(row * static_cast<size_t>(height_));
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width_, height_, GL_RGB, GL_UNSIGNED_BYTE, upsideDown.data());
+    rgb.resize(upsideDown.size());
+    for (int y = 0; y < height_; ++y) {
+        std::copy_n(&upsideDown[row * static_cast<size_t>(height_ - 1 - y)], row, &rgb[row * static_cast<size_t>(y)]);
+    }
+}
+
+bool writeFramePng(const char* path, int width, int height, const std::vector<unsigned char>& rgb) {
+    return stbi_write_png(path, width, height, 3, rgb.data(), width * 3) != 0;
+}
