@@ -24,7 +24,8 @@ struct Playback {
     AudioClock clock{44100.0, 0.0};
 };
 
-Playback playback;
+// Never destroyed: the device's thread may still run while the process exits.
+Playback& playback = *new Playback;
 
 double now() {
     using namespace std::chrono;
@@ -60,6 +61,7 @@ int64_t heardFrame() {
 }  // namespace
 
 bool audioInit(int frequency) {
+    if (playback.device != 0) return frequency == playback.rate;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     SDL_AudioSpec want{};
     want.freq = frequency;
@@ -77,9 +79,11 @@ bool audioInit(int frequency) {
 }
 
 AudioStream audioStreamCreateFile(const char* path) {
-    if (playback.device == 0 || playback.open) return 0;
+    if (playback.device == 0) return 0;
     DecodedAudio decoded;
     if (!decodeMp3(path, decoded) || decoded.rate != playback.rate) return 0;
+    // One stream at a time: a new one replaces the old.
+    SDL_PauseAudioDevice(playback.device, 1);
     Locked lock;
     playback.audio = std::move(decoded);
     playback.open = true;

@@ -17,9 +17,11 @@ enum AudioState : int {
 };
 
 // Opens the default output device at the given rate; false when there is none.
+// A second call keeps the open device.
 bool audioInit(int frequency);
 // Decodes the MP3 at path (gapless: the encoder's delay and padding are
-// dropped, so frame 0 is the track's first sample). 0 on any failure.
+// dropped, so frame 0 is the track's first sample). 0 on any failure,
+// including a rate other than the device's. A new stream replaces the last.
 AudioStream audioStreamCreateFile(const char* path);
 bool audioChannelPlay(AudioStream stream, bool restart);
 bool audioChannelPause(AudioStream stream);

@@ -17,6 +17,7 @@ struct RawLists {
     std::vector<Vec3> normals;
     std::vector<Vec4> colors;
     bool colorsOn = false;
+    size_t firstColored = 0;  // colors[i] belongs to position firstColored + i
     Vec4 color{1.0f, 1.0f, 1.0f, 1.0f};
 };
 
@@ -68,6 +69,7 @@ bool ObjReader::readVertexData(const char* line) {
     }
     if (std::sscanf(line, "Kd %f %f %f", &x, &y, &z) == 3) {
         raw_.color = {x, y, z, 1.0f};
+        if (!raw_.colorsOn) raw_.firstColored = raw_.positions.size();
         raw_.colorsOn = true;
         return true;
     }
@@ -105,7 +107,9 @@ void ObjReader::addCorner(const Corner& c) {
     mesh_.positions.push_back(raw_.positions[c.position - 1]);
     // A vertex declared before the first Kd has no colour of its own; leaving
     // it out lets the count check below report the file.
-    if (raw_.colorsOn && c.position <= raw_.colors.size()) mesh_.colors.push_back(raw_.colors[c.position - 1]);
+    if (raw_.colorsOn && c.position > raw_.firstColored) {
+        mesh_.colors.push_back(raw_.colors[c.position - 1 - raw_.firstColored]);
+    }
     if (c.uv != 0) mesh_.uvs.push_back(raw_.uvs[c.uv - 1]);
     if (c.normal != 0) mesh_.normals.push_back(raw_.normals[c.normal - 1]);
 }

@@ -23,6 +23,14 @@ constexpr float kLazorEnd = 182.0f;
 
 constexpr int kSceneCount = 9;
 
+// Each scene's name and window, in list order (the order they draw in).
+struct SceneWindow {
+    const char* name;
+    float start;
+    float end;
+};
+extern const SceneWindow kTimeline[kSceneCount];
+
 class Scene;
 
 // Constructs the nine scenes in list order (each reports its loading steps and

@@ -38,16 +38,15 @@ GLFWwindow* openHiddenWindow() {
     return window;
 }
 
-// Holds the clock still at t: the stream simply sits where it was moved;
-// the wall clock is paused once it has left 0, so later seeks move the pause.
+// Moves the clock to t and reads it back, as the show reads it each frame.
+// The stream sits where it is put, never played; the wall clock is frozen at
+// 0, so that after seek(t) it reads 0 - (0 - t) = t exactly.
 float holdMusicAt(double t) {
     music->seek(static_cast<float>(t));
-    if (music->stream == 0 && !music->isPaused()) {
-        music->setPaused(true);
-        music->seek(static_cast<float>(t));
-    }
     return music->time();
 }
+
+double frozenWallClock() { return 0.0; }
 }  // namespace
 
 CaptureSession::CaptureSession(int width, int height) : width_(width), height_(height) {
@@ -59,6 +58,7 @@ CaptureSession::CaptureSession(int width, int height) : width_(width), height_(h
     glViewport(screen.offsetX, screen.offsetY, screen.width, screen.height);
     createSharedObjects();
     loadScenes(window_, drawLoadingScreen);
+    setMusicWallClock(frozenWallClock);
     new Music();
     // The frame stands in for the window's framebuffer: render targets save
     // and restore this binding like the default one.

@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "audio_decode.h"
+#include "keys.h"
+#include "music.h"
+#include "platform.h"
+#include "scene.h"
+#include "temp_files.h"
+#include "test_mp3.h"
+
+namespace {
+
+double fakeNow = 0.0;
+double fakeClock() { return fakeNow; }
+
+// Each test gets a fresh clock, in a folder that has the music file or not.
+class MusicTest : public testing::Test {
+protected:
+    void SetUp() override {
+        setFatalMessageBoxEnabled(false);
+        unregisterMusicForTesting();
+        setMusicWallClock(fakeClock);
+        fakeNow = 100.0;
+        previous_ = std::filesystem::current_path();
+    }
+    void TearDown() override {
+        std::filesystem::current_path(previous_);
+        unregisterMusicForTesting();
+    }
+    // Enters a folder holding data/<music file> made from the clicks, or none.
+    void enterFolder(const std::string& name, double seconds, const std::vector<double>& clicks) {
+        const std::filesystem::path dir = std::filesystem::path(testDir()) / name;
+        std::filesystem::create_directories(dir / "data");
+        if (seconds > 0) {
+            ASSERT_TRUE(writeTestMp3((dir / kMusicPath).string(), seconds, clicks));
+        }
+        std::filesystem::current_path(dir);
+    }
+    std::filesystem::path previous_;
+};
+
+using WallClockMusic = MusicTest;
+
+TEST_F(WallClockMusic, StartsAtZeroOnTheFirstQueryAndFollowsTheTimer) {
+    enterFolder("silent", 0, {});
+    Music clock;
+    EXPECT_EQ(clock.stream, 0u);
+    EXPECT_EQ(clock.time(), 0.0f);
+    fakeNow = 102.5;
+    EXPECT_EQ(clock.time(), 2.5f);
+    EXPECT_FLOAT_EQ(beat(), 2.5f / kBeatSeconds);
+}
+
+TEST_F(WallClockMusic, PauseFreezesAndResumeContinuesFromThere) {
+    enterFolder("silent", 0, {});
+    Music clock;
+    clock.time();
+    fakeNow = 103.0;
+    clock.setPaused(true);
+    EXPECT_TRUE(clock.isPaused());
+    fakeNow = 110.0;
+    EXPECT_EQ(clock.time(), 3.0f);
+    clock.setPaused(false);
+    EXPECT_FALSE(clock.isPaused());
+    EXPECT_EQ(clock.time(), 3.0f);
+    fakeNow = 111.0;
+    EXPECT_EQ(clock.time(), 4.0f);
+}
+
+TEST_F(WallClockMusic, APauseAtExactlyZeroDoesNotHold) {
+    enterFolder("silent", 0, {});
+    Music clock;
+    clock.setPaused(true);  // the first query reads 0
+    EXPECT_FALSE(clock.isPaused());
+    fakeNow = 101.0;
+    EXPECT_EQ(clock.time(), 1.0f);
+}
+
+TEST_F(WallClockMusic, SeekClampsAtZeroAndMovesAPausedPosition) {
+    enterFolder("silent", 0, {});
+    Music clock;
+    clock.time();
+    fakeNow = 100.5;
+    clock.seek(clock.time() - 1.0f);  // Left at 0.5 s
+    EXPECT_EQ(clock.time(), 0.0f);
+    fakeNow = 105.0;
+    clock.setPaused(true);
+    clock.seek(clock.time() + 1.0f);  // Space, Right ...
+    EXPECT_EQ(clock.time(), 5.5f);
+    fakeNow = 120.0;
+    clock.setPaused(false);           // ... Space: on from one second later
+    EXPECT_EQ(clock.time(), 5.5f);
+    fakeNow = 121.0;
+    EXPECT_EQ(clock.time(), 6.5f);
+}
+
+TEST_F(WallClockMusic, BeatCountsWholeBeats) {
+    enterFolder("silent", 0, {});
+    Music clock;
+    clock.time();
+    fakeNow = 101.0;
+    clock.setPaused(true);  // a paused clock reads the seek target exactly
+    clock.seek(0.41379312f);
+    EXPECT_EQ(beat(), 1.0f);
+    clock.seek(59.586208f);
+    EXPECT_FLOAT_EQ(beat(), 144.0f);
+}
+
+TEST_F(WallClockMusic, ASecondClockIsFatal) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");  // the audio device runs a thread
+    enterFolder("silent", 0, {});
+    Music clock;
+    EXPECT_EXIT(Music(), testing::ExitedWithCode(1), "^Can only init Music once\n");
+}
+
+class FakeScene final : public Scene {
+public:
+    FakeScene(float start) : Scene("fake", start, start + 1.0f) {}
+    void draw(float) override {}
+};
+
+TEST_F(WallClockMusic, KeysSeekToSceneStartsAndPause) {
+    enterFolder("silent", 0, {});
+    Music clock;
+    clock.time();
+    FakeScene a(69.4f), b(56.586208f), c(24.7f);
+    Scene* list[] = {&a, &b, &c, nullptr};
+    auto press = [&](int key) { applyKeyCommand(decodeKey(key, 1, true), clock, list); };
+    press('2');
+    EXPECT_EQ(clock.time(), 56.586208f);
+    press('4');  // past the end of this three-scene list: nothing
+    EXPECT_EQ(clock.time(), 56.586208f);
+    press('0');
+    EXPECT_EQ(clock.time(), 56.586208f);
+    press(262);  // Right
+    EXPECT_EQ(clock.time(), 57.586208f);
+    press(265);  // Up
+    EXPECT_EQ(clock.time(), 47.586208f);
+    press(' ');
+    EXPECT_TRUE(clock.isPaused());
+    press(' ');
+    EXPECT_FALSE(clock.isPaused());
+}
+
+using StreamMusic = MusicTest;
+
+TEST_F(StreamMusic, DecodingIsGaplessSoTimeZeroIsTheFirstSample) {
+    enterFolder("clicks", 2.0, {0.5, 1.25});
+    DecodedAudio audio;
+    ASSERT_TRUE(decodeMp3(kMusicPath, audio));
+    EXPECT_EQ(audio.rate, 44100);
+    EXPECT_EQ(audio.samples.size(), 2u * 88200u);
+    auto firstLoud = [&](size_t from) {
+        for (size_t i = from; i < audio.samples.size() / 2; ++i)
+            if (std::abs(audio.samples[i * 2]) > 3000) return i;
+        return size_t{0};
+    };
+    EXPECT_NEAR(static_cast<double>(firstLoud(0)), 0.5 * 44100, 30);
+    EXPECT_NEAR(static_cast<double>(firstLoud(44100)), 1.25 * 44100, 30);
+}
+
+TEST_F(StreamMusic, SeeksAreSampleExactAndPausedPositionsHold) {
+    enterFolder("clicks", 3.0, {});
+    Music clock;
+    ASSERT_NE(clock.stream, 0u);
+    EXPECT_EQ(clock.time(), 0.0f);
+    clock.seek(1.5f);
+    EXPECT_EQ(clock.time(), 1.5f);
+    clock.seek(-3.0f);
+    EXPECT_EQ(clock.time(), 0.0f);
+    clock.seek(1000.0f);  // past the end: rejected, the position stays
+    EXPECT_EQ(clock.time(), 0.0f);
+    EXPECT_EQ(audioChannelIsActive(clock.stream), kAudioStopped);
+}
+
+TEST_F(StreamMusic, PlaysPausesAndStopsAtTheEnd) {
+    enterFolder("short", 0.6, {});
+    Music clock;
+    ASSERT_NE(clock.stream, 0u);
+    ASSERT_TRUE(audioChannelPlay(clock.stream, false));
+    float last = 0.0f;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    // The time never runs backwards while playing, and the stream ends by itself.
+    while (audioChannelIsActive(clock.stream) != kAudioStopped && std::chrono::steady_clock::now() < deadline) {
+        const float t = clock.time();
+        ASSERT_GE(t, last);
+        last = t;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(audioChannelIsActive(clock.stream), kAudioStopped);
+    EXPECT_FLOAT_EQ(clock.time(), 0.6f);
+}
+
+TEST_F(StreamMusic, PauseKeepsThePositionAndSeekWhilePausedMovesIt) {
+    enterFolder("long", 3.0, {});
+    Music clock;
+    ASSERT_NE(clock.stream, 0u);
+    audioChannelPlay(clock.stream, false);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    clock.setPaused(true);
+    ASSERT_TRUE(clock.isPaused());
+    const float paused = clock.time();
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(clock.time(), paused);
+    clock.seek(paused + 1.0f);
+    EXPECT_NEAR(clock.time(), paused + 1.0f, 1.0f / 44100.0f + 1e-6f);
+    clock.setPaused(false);
+    EXPECT_FALSE(clock.isPaused());
+    EXPECT_GE(clock.time(), paused + 1.0f - 1.0f / 44100.0f);
+}
+
+}  // namespace
