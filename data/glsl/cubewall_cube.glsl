@@ -44,8 +44,8 @@ void main() {
     if (dot(n, toEye) < 0.0) n = -n;
     // The mirror images below the floor are lit from below, as a reflection would be.
     vec3 light = normalize(vec3(-0.45, v_world.y < 0.0 ? -0.8 : 0.8, 0.6));
-    float diffuse = 0.42 + 0.58 * max(dot(n, light), 0.0);
-    float bevel = 1.0 - 0.4 * smoothstep(0.72, 0.98, median3(abs(v_local)));
+    float diffuse = 0.62 + 0.55 * max(dot(n, light), 0.0);
+    float bevel = 1.0 - 0.35 * smoothstep(0.72, 0.98, median3(abs(v_local)));
     float gloss = pow(max(dot(reflect(-light, n), toEye), 0.0), 24.0);
     float glow = min(v_color.a, 1.0);
     vec3 c = flash(v_color.rgb * diffuse * bevel + vec3(0.3) * gloss * glow);

@@ -23,7 +23,7 @@ void main() {
     vec3 c = vec3(texture(src, uv + vec2(split, 0.0)).r,
                   texture(src, uv).g,
                   texture(src, uv - vec2(split, 0.0)).b);
-    c += scratch.r * 0.28 * u_fade * vec3(0.85, 0.95, 1.0);
+    c += scratch.r * 0.13 * u_fade * vec3(0.85, 0.95, 1.0);
     vec2 p = v_uv * 2.0 - 1.0;
     c *= 1.0 - 0.3 * u_fade * dot(p * vec2(0.8, 1.0), p * vec2(0.8, 1.0));
     fragColor = vec4(c, 1.0);

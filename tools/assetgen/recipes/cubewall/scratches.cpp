@@ -109,9 +109,9 @@ Image toImage(const Pane& pane) {
 void makeScratches(const std::string& dataDir) {
     Pane pane;
     Rng rng(4242u);
-    hairlines(pane, rng, 26, true);
-    hairlines(pane, rng, 22, false);
-    arcs(pane, rng, 7);
+    hairlines(pane, rng, 16, true);
+    hairlines(pane, rng, 12, false);
+    arcs(pane, rng, 5);
     dust(pane, rng, 260);
     toImage(pane).savePng(dataDir + "/cubewall/kratzer.png");
 }

@@ -17,14 +17,20 @@ constexpr int kBaseline = 18;
 constexpr int kMargin = 4;
 const char* const kPhrases[] = {"VELDMARCH", "A NIGHT OUT, REMEMBERED", "THE GRILL STAYS WARM"};
 
-// Seven by six pixels.
-const char* const kHeart[] = {
-    ".XX.XX.",
-    "XXXXXXX",
-    "XXXXXXX",
-    ".XXXXX.",
-    "..XXX..",
-    "...X...",
+// Eleven by ten pixels, a little shorter than the capitals.
+constexpr int kHeartWidth = 11;
+constexpr int kHeartHeight = 10;
+const char* const kHeart[kHeartHeight] = {
+    ".XXX...XXX.",
+    "XXXXX.XXXXX",
+    "XXXXXXXXXXX",
+    "XXXXXXXXXXX",
+    ".XXXXXXXXX.",
+    "..XXXXXXX..",
+    "...XXXXX...",
+    "....XXX....",
+    ".....X.....",
+    "...........",
 };
 
 // Light cyan, orange, hot pink and back along the line.
@@ -41,7 +47,7 @@ struct Layout {
     int width;
 };
 
-constexpr int kHeartAdvance = 7 + 12;
+constexpr int kHeartAdvance = kHeartWidth + 14;
 constexpr int kGap = 6;
 
 Layout layOut(const Font& font) {
@@ -57,9 +63,9 @@ Layout layOut(const Font& font) {
 }
 
 void drawHeart(Image& mask, int left) {
-    for (int row = 0; row < 6; ++row)
-        for (int col = 0; col < 7; ++col)
-            if (kHeart[row][col] == 'X') mask.at(left + col, kBaseline - 12 + row) = rgba(1, 0, 0, 1);
+    for (int row = 0; row < kHeartHeight; ++row)
+        for (int col = 0; col < kHeartWidth; ++col)
+            if (kHeart[row][col] == 'X') mask.at(left + col, kBaseline - 11 + row) = rgba(1, 0, 0, 1);
 }
 
 // Letters in white and hearts in red first, so the colouring knows which is which.
