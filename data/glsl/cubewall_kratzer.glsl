@@ -20,9 +20,8 @@ void main() {
     // The quad takes the texture rectangle top down; the view is bottom up.
     vec2 uv = vec2(v_uv.x, 1.0 - v_uv.y) + offset;
     float split = 0.0016 * u_fade;
-    vec3 c = vec3(texture(src, uv + vec2(split, 0.0)).r,
-                  texture(src, uv).g,
-                  texture(src, uv - vec2(split, 0.0)).b);
+    // Red read a little to the side: a faint colour fringe along the scratches' bends.
+    vec3 c = vec3(texture(src, uv + vec2(split, 0.0)).r, texture(src, uv).gb);
     c += scratch.r * 0.13 * u_fade * vec3(0.85, 0.95, 1.0);
     vec2 p = v_uv * 2.0 - 1.0;
     c *= 1.0 - 0.3 * u_fade * dot(p * vec2(0.8, 1.0), p * vec2(0.8, 1.0));

@@ -11,26 +11,25 @@
 #include "image.h"
 
 namespace {
-constexpr int kHeight = 22;
-constexpr int kPixelSize = 20;
-constexpr int kBaseline = 18;
+constexpr int kHeight = 16;
+constexpr int kPixelSize = 15;
+constexpr int kBaseline = 13;
+constexpr int kCapHeight = 11;
 constexpr int kMargin = 4;
 const char* const kPhrases[] = {"VELDMARCH", "A NIGHT OUT, REMEMBERED", "THE GRILL STAYS WARM"};
 
-// Eleven by ten pixels, a little shorter than the capitals.
-constexpr int kHeartWidth = 11;
-constexpr int kHeartHeight = 10;
+// Nine by eight pixels, a little shorter than the capitals.
+constexpr int kHeartWidth = 9;
+constexpr int kHeartHeight = 8;
 const char* const kHeart[kHeartHeight] = {
-    ".XXX...XXX.",
-    "XXXXX.XXXXX",
-    "XXXXXXXXXXX",
-    "XXXXXXXXXXX",
-    ".XXXXXXXXX.",
-    "..XXXXXXX..",
-    "...XXXXX...",
-    "....XXX....",
-    ".....X.....",
-    "...........",
+    ".XX...XX.",
+    "XXXX.XXXX",
+    "XXXXXXXXX",
+    "XXXXXXXXX",
+    ".XXXXXXX.",
+    "..XXXXX..",
+    "...XXX...",
+    "....X....",
 };
 
 // Light cyan, orange, hot pink and back along the line.
@@ -47,8 +46,8 @@ struct Layout {
     int width;
 };
 
-constexpr int kHeartAdvance = kHeartWidth + 14;
-constexpr int kGap = 6;
+constexpr int kHeartAdvance = kHeartWidth + 9;
+constexpr int kGap = 5;
 
 Layout layOut(const Font& font) {
     Layout layout{{}, kMargin};
@@ -65,7 +64,7 @@ Layout layOut(const Font& font) {
 void drawHeart(Image& mask, int left) {
     for (int row = 0; row < kHeartHeight; ++row)
         for (int col = 0; col < kHeartWidth; ++col)
-            if (kHeart[row][col] == 'X') mask.at(left + col, kBaseline - 11 + row) = rgba(1, 0, 0, 1);
+            if (kHeart[row][col] == 'X') mask.at(left + col, kBaseline - kCapHeight + 1 + row) = rgba(1, 0, 0, 1);
 }
 
 // Letters in white and hearts in red first, so the colouring knows which is which.
@@ -74,7 +73,7 @@ Image letterMask(const Font& font, const Layout& layout) {
     int pen = kMargin;
     for (const std::string& piece : layout.pieces) {
         if (piece.empty()) {
-            drawHeart(mask, pen + kGap);
+            drawHeart(mask, pen + 2);
             pen += kHeartAdvance;
         } else {
             font.draw(mask, piece, static_cast<float>(pen), kBaseline, kPixelSize, rgba(1, 1, 1), false);
@@ -88,12 +87,12 @@ Image letterMask(const Font& font, const Layout& layout) {
 // empty pixels below-right of a letter pixel take its shadow.
 Image colour(const Image& mask) {
     Image wall(mask.width(), mask.height());
-    const float capTop = kBaseline - 15.0f;
+    const float capTop = static_cast<float>(kBaseline - kCapHeight);
     for (int y = 0; y < mask.height(); ++y) {
         for (int x = 0; x < mask.width(); ++x) {
             const Rgba& m = mask.at(x, y);
             if (m.a > 0.5f) {
-                const float down = std::fmin(std::fmax((y - capTop) / 15.0f, 0.0f), 1.0f);
+                const float down = std::fmin(std::fmax((y - capTop) / kCapHeight, 0.0f), 1.0f);
                 const Rgba hue = m.g > 0.5f ? sweep(static_cast<float>(x) / mask.width()) : rgb8(250, 6, 50);
                 wall.at(x, y) = mix(mix(hue, rgb8(255, 255, 255), 0.3f), scaled(hue, 0.8f), down);
             } else if (x > 0 && y > 0 && mask.at(x - 1, y - 1).a > 0.5f) {
