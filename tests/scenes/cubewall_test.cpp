@@ -88,14 +88,16 @@ TEST(CubewallFrame, ModeFadeClearAndCameraAtKeyTimes) {
         Vec4 clear;
         int slot;
         Vec3 eye;
+        float targetY;
+        float fov;
     };
     const Vec4 fullClear = {0.21875f, 0.234375f, 0.1953125f, 1.0f};
     const Case cases[] = {
-        {139.0f, true, 0.4424162f, {0, 0, 0, 1}, 0, {-1.5f, 0.5f, 2.95f}},
-        {150.3f, false, 1.0f, fullClear, 1, {-1.5f, 0.5f, 1.0f}},
-        {155.0f, false, 1.0f, fullClear, 2, {1.5f, 0.5f, 2.1108029f}},
-        {165.5f, false, 1.0f, fullClear, 3, {1.5f, 0.5f, 1.0f}},
-        {165.55f, false, 1.0f, fullClear, 4, {-1.5f, 0.5f, 5.3341212f}},
+        {139.0f, true, 0.4424162f, {0, 0, 0, 1}, 0, {-1.5f, 0.5f, 2.95f}, -0.2338404f, 39.857594f},
+        {150.3f, false, 1.0f, fullClear, 1, {-1.5f, 0.5f, 1.0f}, 0.4810977f, 35.726715f},
+        {155.0f, false, 1.0f, fullClear, 2, {1.5f, 0.5f, 2.1108029f}, 0.5481960f, 31.393064f},
+        {165.5f, false, 1.0f, fullClear, 3, {1.5f, 0.5f, 1.0f}, 0.3842303f, 22.103497f},
+        {165.55f, false, 1.0f, fullClear, 4, {-1.5f, 0.5f, 5.3341212f}, 0.3833274f, 22.072916f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.musicTime);
@@ -107,6 +109,10 @@ TEST(CubewallFrame, ModeFadeClearAndCameraAtKeyTimes) {
         EXPECT_NEAR(f.eye.x, c.eye.x, 1e-6f);
         EXPECT_NEAR(f.eye.y, c.eye.y, 1e-6f);
         EXPECT_NEAR(f.eye.z, c.eye.z, 2e-6f);
+        EXPECT_EQ(f.target.x, 0.0f);
+        EXPECT_NEAR(f.target.y, c.targetY, 1e-6f);
+        EXPECT_EQ(f.target.z, 0.0f);
+        EXPECT_NEAR(f.fovDegrees, c.fov, 1e-4f);
     }
 }
 
@@ -223,7 +229,11 @@ TEST(CubewallCubes, PulseDipsAndPushesOnTheBeatAndSettles) {
         float m;
     };
     const float dip = 1.0f - 2.0f * (rnd - 0.5f) * (rnd - 0.5f);
-    const Case cases[] = {{400.0f, dip}, {400.5f, 1.0f - (1.0f - dip) * 0.5f}, {400.999f, 1.0f - (1.0f - dip) * 0.001f}};
+    const Case cases[] = {
+        {400.0f, dip},
+        {400.5f, 1.0f - (1.0f - dip) * 0.5f},
+        {400.999f, 1.0f - (1.0f - dip) * 0.001f},
+    };
     for (const Case& c : cases) {
         CubewallCube cube;
         ASSERT_TRUE(cubewallCube(wall.view(), 0, 0, 10.0f, c.beat, 1.0f, cube));
