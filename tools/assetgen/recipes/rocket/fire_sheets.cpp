@@ -1,0 +1,106 @@
+// The two animation sheets, 8 columns x 4 rows, 32 frames that loop: frame n
+// sits in column n % 8 and row n / 8 counted from the image's bottom (the show
+// flips the sheets on loading). Every noise scrolls by whole periods over the
+// 32 frames, so the last frame runs into the first.
+#include <cmath>
+
+#include "image.h"
+#include "noise.h"
+#include "rocket_assets.h"
+
+namespace {
+constexpr int kColumns = 8;
+constexpr int kRows = 4;
+constexpr int kFrames = kColumns * kRows;
+
+// Dark red embers through orange and yellow to a white-hot core.
+Rgba fireRamp(float heat) {
+    const float h = clamp01(heat);
+    if (h < 0.35f) return mix(rgb8(70, 6, 2), rgb8(205, 50, 8), h / 0.35f);
+    if (h < 0.7f) return mix(rgb8(205, 50, 8), rgb8(255, 170, 40), (h - 0.35f) / 0.35f);
+    return mix(rgb8(255, 170, 40), rgb8(255, 246, 214), (h - 0.7f) / 0.3f);
+}
+
+// Calls cell(image, left, top, frame) for every frame of a sheet.
+template <typename F>
+void forEachFrame(Image& sheet, int cellW, int cellH, F cell) {
+    for (int n = 0; n < kFrames; ++n) {
+        const int left = (n % kColumns) * cellW;
+        const int top = sheet.height() - (n / kColumns + 1) * cellH;
+        cell(left, top, static_cast<float>(n) / kFrames);
+    }
+}
+
+// The fire band at loop phase t; u along the line, w across it from -1
+// (behind, already burnt away) to 1 (ahead, still paper). The burning edge
+// hides the hard edge of the uncovered region at w = -0.555.
+Rgba fireBandPixel(float u, float w, float t) {
+    const float edge = -0.5f + 0.16f * (loopingFbm(u * 7.0f, t * 4.0f, 4, 3, 71u) - 0.5f);
+    const float s = w - edge;
+    // Browned, charred paper just ahead of the edge.
+    const float charNoise = fbm(u * 40.0f, w * 6.0f, 4, 17u);
+    const float charAmount = (1.0f - smoothstep(0.0f, 0.55f + 0.25f * charNoise, s)) * smoothstep(-0.05f, 0.02f, s);
+    Rgba c = rgba(0.09f, 0.05f, 0.03f, 0.95f * charAmount);
+    // Flames licking forward from the edge, scrolling as they rise.
+    const float lick = loopingFbm(u * 18.0f, w * 5.0f - t * 8.0f, 8, 5, 29u);
+    const float height = s * 1.6f + 0.05f;
+    const float flame = clamp01((lick * 1.9f - 0.55f - height) * 3.0f) * smoothstep(-0.25f, -0.05f, s);
+    const Rgba flameColour = fireRamp(0.25f + flame * 0.8f - s * 0.35f);
+    c = mix(c, rgba(flameColour.r, flameColour.g, flameColour.b, 1.0f), flame);
+    // The glowing line itself, brightest where the paper breaks.
+    const float glow = std::exp(-(s * s) / 0.006f) * (0.75f + 0.5f * lick);
+    c = mix(c, fireRamp(0.55f + 0.45f * glow), clamp01(glow * 1.3f));
+    c.a = std::fmax(c.a, clamp01(glow * 1.3f));
+    // Embers drifting behind the line over the uncovered picture.
+    const float ember = loopingFbm(u * 60.0f, w * 12.0f - t * 12.0f, 12, 2, 43u);
+    const float emberMask = smoothstep(0.8f, 0.9f, ember) * smoothstep(-1.0f, -0.6f, w) * (1.0f - smoothstep(-0.1f, 0.0f, s));
+    if (emberMask > c.a) c = rgba(1.0f, 0.6f + 0.3f * emberMask, 0.2f, emberMask);
+    // Nothing at the band's long edges, so the neighbouring frames never bleed in.
+    c.a *= smoothstep(-1.0f, -0.9f, w) * (1.0f - smoothstep(0.9f, 1.0f, w));
+    return c;
+}
+
+// The exhaust flame at loop phase t; x across (-1 to 1, the quad's width),
+// y from the nozzle (0) to the tail (1).
+Rgba flamePixel(float x, float y, float t) {
+    const float turbulence = loopingFbm(x * 3.0f, y * 6.0f - t * 12.0f, 12, 4, 91u) - 0.5f;
+    const float wobble = x + 0.12f * turbulence * y;
+    const float outer = (0.27f + 0.38f * y) * (1.0f - 0.85f * y * y) + 0.04f * turbulence;
+    const float core = 0.16f * std::pow(std::fmax(0.0f, 1.0f - 2.2f * y), 0.6f);
+    const float r = std::fabs(wobble);
+    const float body = 1.0f - smoothstep(outer * 0.55f, outer, r);
+    const float diamonds = 0.5f + 0.5f * std::cos(y * 6.2831853f * 4.5f - 0.8f);
+    const float coreMask = (1.0f - smoothstep(core * 0.6f, core + 0.01f, r)) * (0.75f + 0.25f * diamonds);
+    const float heat = body * (0.55f - 0.45f * y + 0.25f * turbulence) + coreMask;
+    Rgba c = fireRamp(heat);
+    if (coreMask > 0.5f) c = mix(c, rgb8(225, 236, 255), (coreMask - 0.5f) * 1.4f);
+    const float halo = std::exp(-r * r / 0.12f) * (1.0f - y) * 0.35f;
+    c.a = clamp01(std::fmax(body * (1.0f - smoothstep(0.55f, 1.0f, y)), coreMask) + halo);
+    c.a *= smoothstep(0.0f, 0.03f, y) * (1.0f - smoothstep(0.96f, 1.0f, y));
+    return c;
+}
+
+template <typename P>
+void renderSheet(const std::string& path, int cellW, int cellH, P pixel) {
+    Image sheet(kColumns * cellW, kRows * cellH);
+    forEachFrame(sheet, cellW, cellH, [&](int left, int top, float t) {
+        for (int y = 0; y < cellH; ++y) {
+            // Rows run down the image; the cell's bottom row is its start.
+            const float up = 1.0f - (static_cast<float>(y) + 0.5f) / static_cast<float>(cellH);
+            for (int x = 0; x < cellW; ++x) {
+                const float across = (static_cast<float>(x) + 0.5f) / static_cast<float>(cellW);
+                sheet.at(left + x, top + y) = pixel(across, up, t);
+            }
+        }
+    });
+    sheet.savePng(path, 4);
+}
+}  // namespace
+
+void writeFireBandSheet(const std::string& path) {
+    renderSheet(path, 512, 192, [](float u, float up, float t) { return fireBandPixel(u, up * 2.0f - 1.0f, t); });
+}
+
+void writeFlameSheet(const std::string& path) {
+    renderSheet(path, 128, 192, [](float u, float up, float t) { return flamePixel(u * 2.0f - 1.0f, up, t); });
+}
