@@ -2,9 +2,15 @@
 #version 330
 layout(location = 0) in vec3 position;
 layout(location = 2) in vec2 texcoord;
+uniform float time;
+uniform float variance;
+uniform float origin;
 out vec2 v_uv;
+flat out vec2 v_eye;
 void main() {
     v_uv = texcoord;
+    // The storm's eye drifts with the turbulence and moves aside as the colour comes.
+    v_eye = vec2(-0.55, 0.18) * origin + 0.06 * variance * vec2(sin(time * 0.7), cos(time * 0.5));
     gl_Position = vec4(position, 1.0);
 }
 //__FRAGMENT_SHADER__
@@ -20,22 +26,21 @@ uniform float origin;
 uniform float flatness;
 uniform float alpha;
 in vec2 v_uv;
+flat in vec2 v_eye;
 out vec4 fragColor;
 
-// Spiral arms around the eye, one set per layer; the fractional last layer fades in.
-float storm(vec2 q, float r, float a) {
+// Wind bands, one set per layer, bent by gusts; the fractional last layer
+// fades in. Kept to a few sines per layer so the software rasteriser keeps up.
+float storm(vec2 q) {
     float field = 0.0;
     float total = 0.0;
-    float twist = 3.5 * flatness * log(r + 0.03);
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 3; ++i) {
         float w = clamp(layers - float(i), 0.0, 1.0);
-        if (w <= 0.0) break;
         float fi = float(i);
-        vec2 s = q * (2.2 + 1.9 * fi);
-        vec2 gust = vec2(sin(s.y * 1.3 + time * 1.1 + fi * 2.1), cos(s.x * 1.7 - time * 0.8 + fi * 1.3));
-        s += variance * 0.9 * gust;
-        float arm = sin(a * (3.0 + fi) + twist * (1.0 + 0.5 * fi) - time * (0.7 + 0.3 * fi) + (s.x - s.y) * 0.7);
-        field += w * (0.5 + 0.5 * arm);
+        vec2 s = q * (2.6 + 2.1 * fi);
+        s += variance * 0.8 * sin(s.yx * vec2(1.3, 1.7) + vec2(time * 1.1 + fi * 2.1, 1.3 * fi - time * 0.8));
+        float band = sin(s.x * (1.0 + 0.3 * fi) - s.y * 0.6 - time * (0.9 + 0.3 * fi) + fi);
+        field += w * (0.5 + 0.5 * band);
         total += w;
     }
     return field / total;
@@ -46,9 +51,14 @@ vec3 nightColour(float v) {
     return mix(c, vec3(0.694, 0.91, 0.988), smoothstep(0.72, 1.0, v));
 }
 
+// The storm in full colour: night blue through hot pink and fire orange to a
+// yellow-white crest, the hues drifting slowly along the bands.
 vec3 stormColour(float v) {
-    vec3 c = 0.5 + 0.5 * cos(6.2831853 * (vec3(0.95, 0.8, 0.62) * v + vec3(0.02, 0.35, 0.62)) + time * 0.15);
-    return c * c * 1.1;
+    float h = fract(v * 0.9 + time * 0.04);
+    vec3 c = mix(vec3(0.03, 0.04, 0.16), vec3(0.86, 0.1, 0.34), clamp(h * 3.3, 0.0, 1.0));
+    c = mix(c, vec3(1.0, 0.52, 0.08), clamp((h - 0.3) * 4.0, 0.0, 1.0));
+    c = mix(c, vec3(1.0, 0.93, 0.62), clamp((h - 0.55) * 5.0, 0.0, 1.0));
+    return mix(c, vec3(0.102, 0.604, 0.839), clamp((h - 0.75) * 4.0, 0.0, 1.0));
 }
 
 void main() {
@@ -57,18 +67,20 @@ void main() {
     vec2 inBlock = (pixel - block * blockSize) / blockSize;
     pixel = (block + 0.5) * blockSize;
     vec2 p = (pixel - 0.5 * resolution) / resolution.y;
-    vec2 eye = vec2(-0.55, 0.18) * origin + 0.06 * variance * vec2(sin(time * 0.7), cos(time * 0.5));
-    vec2 q = p - eye;
-    float r = length(q);
-    float a = atan(q.y, q.x);
-    float field = storm(q, r, a);
-    field = mix(field, 1.0, 0.7 * flatness * exp(-r * 5.0));
+    vec2 q = p - v_eye;
+    float r2 = dot(q, q);
+    // The vortex: the nearer the eye, the further the field is wound round it.
+    float wind = flatness * 1.0 / (0.12 + r2) - time * 0.4;
+    vec2 cs = vec2(cos(wind), sin(wind));
+    q = vec2(cs.x * q.x - cs.y * q.y, cs.y * q.x + cs.x * q.y);
+    float field = storm(q);
+    field = mix(field, 1.0, 0.7 * flatness / (1.0 + 40.0 * r2));
     field = mix(0.45, field, flatness);
     float level = floor(field * colorDetail + 0.5) / colorDetail;
-    vec3 colour = mix(nightColour(level), stormColour(level), colorFactor);
+    vec3 colour = colorFactor < 1.0 ? nightColour(level) : vec3(0.0);
+    if (colorFactor > 0.0) colour = mix(colour, stormColour(level), colorFactor);
     // Larger blocks read as bevelled mosaic stones.
-    float bevel = smoothstep(1.5, 10.0, blockSize) * (0.18 * (inBlock.x - inBlock.y));
-    colour *= 1.0 + bevel;
-    colour *= 1.0 - 0.35 * flatness * smoothstep(0.4, 1.1, length(p));
-    fragColor = vec4(colour * clamp(alpha, 0.0, 1.0), 1.0);
+    float bevel = clamp((blockSize - 1.5) / 8.5, 0.0, 1.0) * (0.18 * (inBlock.x - inBlock.y));
+    float vignette = 1.0 - 0.35 * flatness * clamp(dot(p, p) - 0.2, 0.0, 1.0);
+    fragColor = vec4(colour * ((1.0 + bevel) * vignette * clamp(alpha, 0.0, 1.0)), 1.0);
 }

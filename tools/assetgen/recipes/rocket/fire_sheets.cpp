@@ -35,48 +35,49 @@ void forEachFrame(Image& sheet, int cellW, int cellH, F cell) {
 // (behind, already burnt away) to 1 (ahead, still paper). The burning edge
 // hides the hard edge of the uncovered region at w = -0.555.
 Rgba fireBandPixel(float u, float w, float t) {
-    const float edge = -0.5f + 0.16f * (loopingFbm(u * 7.0f, t * 4.0f, 4, 3, 71u) - 0.5f);
+    const float edge = -0.5f + 0.14f * (loopingFbm(u * 7.0f, t * 4.0f, 4, 3, 71u) - 0.5f);
     const float s = w - edge;
     // Browned, charred paper just ahead of the edge.
     const float charNoise = fbm(u * 40.0f, w * 6.0f, 4, 17u);
-    const float charAmount = (1.0f - smoothstep(0.0f, 0.55f + 0.25f * charNoise, s)) * smoothstep(-0.05f, 0.02f, s);
-    Rgba c = rgba(0.09f, 0.05f, 0.03f, 0.95f * charAmount);
-    // Flames licking forward from the edge, scrolling as they rise.
-    const float lick = loopingFbm(u * 18.0f, w * 5.0f - t * 8.0f, 8, 5, 29u);
-    const float height = s * 1.6f + 0.05f;
-    const float flame = clamp01((lick * 1.9f - 0.55f - height) * 3.0f) * smoothstep(-0.25f, -0.05f, s);
-    const Rgba flameColour = fireRamp(0.25f + flame * 0.8f - s * 0.35f);
-    c = mix(c, rgba(flameColour.r, flameColour.g, flameColour.b, 1.0f), flame);
-    // The glowing line itself, brightest where the paper breaks.
-    const float glow = std::exp(-(s * s) / 0.006f) * (0.75f + 0.5f * lick);
-    c = mix(c, fireRamp(0.55f + 0.45f * glow), clamp01(glow * 1.3f));
-    c.a = std::fmax(c.a, clamp01(glow * 1.3f));
+    const float charAmount = (1.0f - smoothstep(0.0f, 0.45f + 0.3f * charNoise, s)) * smoothstep(-0.06f, 0.0f, s);
+    Rgba c = rgba(0.08f, 0.04f, 0.02f, 0.92f * charAmount);
+    // Tongues of flame licking forward from the edge, rising as they scroll.
+    const float lick = loopingFbm(u * 26.0f, w * 3.0f - t * 6.0f, 6, 5, 29u);
+    const float reach = lick * 1.25f - s * 1.35f - 0.2f;
+    const float flame = smoothstep(0.0f, 0.35f, reach) * smoothstep(-0.2f, -0.02f, s);
+    const Rgba flameColour = fireRamp(0.2f + 1.1f * reach);
+    c = mix(c, rgba(flameColour.r, flameColour.g, flameColour.b, 1.0f), flame * 0.95f);
+    // The glowing line itself: a thin white-hot core in an orange glow.
+    const float glow = std::exp(-(s * s) / 0.012f);
+    const float core = std::exp(-(s * s) / 0.0012f) * (0.7f + 0.6f * lick);
+    const Rgba line = fireRamp(0.45f + 0.3f * glow + 0.4f * core);
+    const float lineAlpha = clamp01(glow * 1.2f);
+    c = mix(c, rgba(line.r, line.g, line.b, 1.0f), lineAlpha);
     // Embers drifting behind the line over the uncovered picture.
-    const float ember = loopingFbm(u * 60.0f, w * 12.0f - t * 12.0f, 12, 2, 43u);
+    const float ember = loopingFbm(u * 110.0f, w * 22.0f - t * 22.0f, 22, 2, 43u);
     const float emberMask = smoothstep(0.8f, 0.9f, ember) * smoothstep(-1.0f, -0.6f, w) * (1.0f - smoothstep(-0.1f, 0.0f, s));
-    if (emberMask > c.a) c = rgba(1.0f, 0.6f + 0.3f * emberMask, 0.2f, emberMask);
+    if (emberMask > c.a) c = rgba(1.0f, 0.55f + 0.35f * emberMask, 0.15f, emberMask);
     // Nothing at the band's long edges, so the neighbouring frames never bleed in.
     c.a *= smoothstep(-1.0f, -0.9f, w) * (1.0f - smoothstep(0.9f, 1.0f, w));
     return c;
 }
 
 // The exhaust flame at loop phase t; x across (-1 to 1, the quad's width),
-// y from the nozzle (0) to the tail (1).
+// y from the nozzle (0) to the tail (1): a short blue-white core with shock
+// diamonds inside a widening plume that cools from yellow to red.
 Rgba flamePixel(float x, float y, float t) {
     const float turbulence = loopingFbm(x * 3.0f, y * 6.0f - t * 12.0f, 12, 4, 91u) - 0.5f;
-    const float wobble = x + 0.12f * turbulence * y;
-    const float outer = (0.27f + 0.38f * y) * (1.0f - 0.85f * y * y) + 0.04f * turbulence;
-    const float core = 0.16f * std::pow(std::fmax(0.0f, 1.0f - 2.2f * y), 0.6f);
-    const float r = std::fabs(wobble);
-    const float body = 1.0f - smoothstep(outer * 0.55f, outer, r);
-    const float diamonds = 0.5f + 0.5f * std::cos(y * 6.2831853f * 4.5f - 0.8f);
-    const float coreMask = (1.0f - smoothstep(core * 0.6f, core + 0.01f, r)) * (0.75f + 0.25f * diamonds);
-    const float heat = body * (0.55f - 0.45f * y + 0.25f * turbulence) + coreMask;
-    Rgba c = fireRamp(heat);
-    if (coreMask > 0.5f) c = mix(c, rgb8(225, 236, 255), (coreMask - 0.5f) * 1.4f);
-    const float halo = std::exp(-r * r / 0.12f) * (1.0f - y) * 0.35f;
-    c.a = clamp01(std::fmax(body * (1.0f - smoothstep(0.55f, 1.0f, y)), coreMask) + halo);
-    c.a *= smoothstep(0.0f, 0.03f, y) * (1.0f - smoothstep(0.96f, 1.0f, y));
+    const float r = std::fabs(x + 0.18f * turbulence * y);
+    const float width = 0.2f + 0.5f * y;
+    const float plume = std::exp(-(r / width) * (r / width) * 2.5f) * (1.0f - smoothstep(0.35f, 1.0f, y + 0.3f * turbulence));
+    const float coreWidth = 0.1f * (1.0f - y / 0.4f);
+    const float diamonds = 0.6f + 0.4f * std::cos(y * 6.2831853f * 6.0f);
+    const float coreMask =
+        coreWidth > 0.0f ? (1.0f - smoothstep(coreWidth * 0.4f, coreWidth, r)) * diamonds : 0.0f;
+    Rgba c = fireRamp(plume * (1.05f - 0.8f * y) + 0.25f * turbulence);
+    c = mix(c, rgb8(225, 236, 255), clamp01(coreMask));
+    c.a = clamp01(std::fmax(plume * 0.95f, coreMask));
+    c.a *= smoothstep(0.0f, 0.04f, y) * (1.0f - smoothstep(0.95f, 1.0f, y));
     return c;
 }
 

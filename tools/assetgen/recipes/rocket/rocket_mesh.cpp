@@ -17,6 +17,15 @@ constexpr int kSegments = 40;
 constexpr float kTipY = 10.8f;
 constexpr float kHullV0 = 0.25f;
 
+// The rocket is modelled at a comfortable size and then made slimmer and
+// shorter about the nozzle's mouth, so it passes the camera without filling
+// the screen. The flame's start at y = 0.87 does not move.
+constexpr float kSlim = 0.8f;
+constexpr float kLength = 0.8f;
+constexpr float kMouthY = 0.8f;
+
+V3 shrunk(V3 p) { return {p.x * kSlim, kMouthY + (p.y - kMouthY) * kLength, p.z * kSlim}; }
+
 struct ProfilePoint {
     float y, r;
 };
@@ -57,10 +66,11 @@ void addHull(ObjBuilder& obj) {
         for (int s = 0; s <= kSegments; ++s) {
             const float a = 2.0f * kPi * static_cast<float>(s) / kSegments;
             const float c = std::cos(a), sn = std::sin(a);
-            v.push_back(obj.vertex({profile[i].r * c, profile[i].y, profile[i].r * sn}));
+            // -sin: u grows counter-clockwise seen from outside, so lettering reads right way round.
+            v.push_back(obj.vertex(shrunk({profile[i].r * c, profile[i].y, -profile[i].r * sn})));
             t.push_back(obj.texCoord(static_cast<float>(s) / kSegments,
                                      kHullV0 + (1.0f - kHullV0) * (profile[i].y - 0.8f) / (kTipY - 0.8f)));
-            n.push_back(obj.normal({nr * c, ny, nr * sn}));
+            n.push_back(obj.normal(normalisedV({nr * c / kSlim, ny / kLength, -nr * sn / kSlim})));
         }
     }
     const int row = kSegments + 1;
@@ -77,7 +87,7 @@ void addHull(ObjBuilder& obj) {
 void addQuad(ObjBuilder& obj, const V3 (&p)[4], const float (&uv)[4][2], V3 normal) {
     int v[4], t[4];
     for (int i = 0; i < 4; ++i) {
-        v[i] = obj.vertex(p[i]);
+        v[i] = obj.vertex(shrunk(p[i]));
         t[i] = obj.texCoord(uv[i][0], uv[i][1]);
     }
     const int nn = obj.normal(normalisedV(normal));
