@@ -32,33 +32,39 @@ void forEachFrame(Image& sheet, int cellW, int cellH, F cell) {
 }
 
 // The fire band at loop phase t; u along the line, w across it from -1
-// (behind, already burnt away) to 1 (ahead, still paper). The burning edge
-// hides the hard edge of the uncovered region at w = -0.555.
+// (behind, already burnt away) to 1 (ahead, still paper). The paper burns at
+// the fire line (w = 0); behind it a wall of flame stays opaque well past
+// w = -0.555, where the uncovered region's hard edge lies, and then breaks up
+// into smoke-red tatters and embers over the picture beneath.
 Rgba fireBandPixel(float u, float w, float t) {
-    const float edge = -0.5f + 0.14f * (loopingFbm(u * 7.0f, t * 4.0f, 4, 3, 71u) - 0.5f);
+    const float edge = 0.12f * (loopingFbm(u * 7.0f, t * 4.0f, 4, 3, 71u) - 0.5f);
     const float s = w - edge;
-    // Browned, charred paper just ahead of the edge.
-    const float charNoise = fbm(u * 40.0f, w * 6.0f, 4, 17u);
-    const float charAmount = (1.0f - smoothstep(0.0f, 0.45f + 0.3f * charNoise, s)) * smoothstep(-0.06f, 0.0f, s);
-    Rgba c = rgba(0.08f, 0.04f, 0.02f, 0.92f * charAmount);
-    // Tongues of flame licking forward from the edge, rising as they scroll.
     const float lick = loopingFbm(u * 26.0f, w * 3.0f - t * 6.0f, 6, 5, 29u);
-    const float reach = lick * 1.25f - s * 1.35f - 0.2f;
-    const float flame = smoothstep(0.0f, 0.35f, reach) * smoothstep(-0.2f, -0.02f, s);
-    const Rgba flameColour = fireRamp(0.2f + 1.1f * reach);
-    c = mix(c, rgba(flameColour.r, flameColour.g, flameColour.b, 1.0f), flame * 0.95f);
-    // The glowing line itself: a thin white-hot core in an orange glow.
-    const float glow = std::exp(-(s * s) / 0.012f);
-    const float core = std::exp(-(s * s) / 0.0012f) * (0.7f + 0.6f * lick);
-    const Rgba line = fireRamp(0.45f + 0.3f * glow + 0.4f * core);
-    const float lineAlpha = clamp01(glow * 1.2f);
-    c = mix(c, rgba(line.r, line.g, line.b, 1.0f), lineAlpha);
-    // Embers drifting behind the line over the uncovered picture.
+    // Browned, charred paper just ahead of the line.
+    const float charNoise = fbm(u * 40.0f, w * 6.0f, 4, 17u);
+    const float charAmount = (1.0f - smoothstep(0.0f, 0.35f + 0.3f * charNoise, s)) * smoothstep(-0.02f, 0.02f, s);
+    Rgba c = rgba(0.08f, 0.04f, 0.02f, 0.92f * charAmount);
+    // The wall: hottest at the line, cooling to dark red towards its back,
+    // whose ragged end flickers with the flames.
+    const float back = -0.68f - 0.22f * lick;
+    const float wall = smoothstep(back - 0.12f, back, s) * (1.0f - smoothstep(-0.02f, 0.03f, s));
+    const float heat = 0.35f + 0.75f * lick + 0.55f * (1.0f + s / 0.7f) - 0.3f;
+    const Rgba wallColour = fireRamp(heat);
+    c = mix(c, rgba(wallColour.r, wallColour.g, wallColour.b, 1.0f), wall);
+    // Tongues of flame licking forward over the paper.
+    const float reach = lick * 1.3f - s * 1.6f - 0.45f;
+    const float tongue = smoothstep(0.0f, 0.3f, reach) * smoothstep(-0.02f, 0.02f, s);
+    const Rgba tongueColour = fireRamp(0.25f + 1.2f * reach);
+    c = mix(c, rgba(tongueColour.r, tongueColour.g, tongueColour.b, 1.0f), tongue);
+    // The line itself, white-hot where the paper breaks.
+    const float core = std::exp(-(s * s) / 0.002f) * (0.6f + 0.6f * lick);
+    c = mix(c, rgba(1.0f, 0.96f, 0.84f, 1.0f), clamp01(core));
+    // Embers drifting behind the wall over the uncovered picture.
     const float ember = loopingFbm(u * 110.0f, w * 22.0f - t * 22.0f, 22, 2, 43u);
-    const float emberMask = smoothstep(0.8f, 0.9f, ember) * smoothstep(-1.0f, -0.6f, w) * (1.0f - smoothstep(-0.1f, 0.0f, s));
+    const float emberMask = smoothstep(0.8f, 0.9f, ember) * smoothstep(-1.0f, -0.8f, w) * (1.0f - smoothstep(-0.7f, -0.6f, s));
     if (emberMask > c.a) c = rgba(1.0f, 0.55f + 0.35f * emberMask, 0.15f, emberMask);
     // Nothing at the band's long edges, so the neighbouring frames never bleed in.
-    c.a *= smoothstep(-1.0f, -0.9f, w) * (1.0f - smoothstep(0.9f, 1.0f, w));
+    c.a *= smoothstep(-1.0f, -0.92f, w) * (1.0f - smoothstep(0.9f, 1.0f, w));
     return c;
 }
 
