@@ -1,4 +1,4 @@
-// Outstorm's full-screen storm: resolution (viewport px), time (s); layers (spiral layers, 1-3), colorDetail (colour steps), variance (turbulence), colorFactor (night to full colour), blockSize (mosaic px), origin (eye shift), flatness (depth, 1 = deep), alpha (fade, limited to 0..1 here).
+// Outstorm's full-screen storm: resolution (viewport px), time (s); layers (spiral layers, 1-3), colorDetail (colour steps), variance (turbulence), colorFactor (night to full colour), blockSize (mosaic px), origin (eye shift), flatness (1 = full storm, towards 0 calm and flat), alpha (fade, limited to 0..1 here).
 #version 330
 layout(location = 0) in vec3 position;
 layout(location = 2) in vec2 texcoord;
@@ -29,6 +29,13 @@ in vec2 v_uv;
 flat in vec2 v_eye;
 out vec4 fragColor;
 
+// A cosine from a smoothed triangle wave: within a percent of cos(x) and far
+// cheaper on a software rasteriser than the real one.
+vec2 wave(vec2 x) {
+    vec2 t = abs(fract(x * 0.15915494) * 2.0 - 1.0);
+    return t * t * (6.0 - 4.0 * t) - 1.0;
+}
+
 // Wind bands, one set per layer, bent by gusts; the fractional last layer
 // fades in. Kept to a few sines per layer so the software rasteriser keeps up.
 float storm(vec2 q) {
@@ -38,8 +45,8 @@ float storm(vec2 q) {
         float w = clamp(layers - float(i), 0.0, 1.0);
         float fi = float(i);
         vec2 s = q * (2.6 + 2.1 * fi);
-        s += variance * 0.8 * sin(s.yx * vec2(1.3, 1.7) + vec2(time * 1.1 + fi * 2.1, 1.3 * fi - time * 0.8));
-        float band = sin(s.x * (1.0 + 0.3 * fi) - s.y * 0.6 - time * (0.9 + 0.3 * fi) + fi);
+        s += variance * 0.8 * wave(s.yx * vec2(1.3, 1.7) + vec2(time * 1.1 + fi * 2.1, 1.3 * fi - time * 0.8));
+        float band = wave(vec2(s.x * (1.0 + 0.3 * fi) - s.y * 0.6 - time * (0.9 + 0.3 * fi) + fi)).x;
         field += w * (0.5 + 0.5 * band);
         total += w;
     }
@@ -71,7 +78,7 @@ void main() {
     float r2 = dot(q, q);
     // The vortex: the nearer the eye, the further the field is wound round it.
     float wind = flatness * 1.0 / (0.12 + r2) - time * 0.4;
-    vec2 cs = vec2(cos(wind), sin(wind));
+    vec2 cs = wave(vec2(wind, wind - 1.5707963));
     q = vec2(cs.x * q.x - cs.y * q.y, cs.y * q.x + cs.x * q.y);
     float field = storm(q);
     field = mix(field, 1.0, 0.7 * flatness / (1.0 + 40.0 * r2));
@@ -79,6 +86,8 @@ void main() {
     float level = floor(field * colorDetail + 0.5) / colorDetail;
     vec3 colour = colorFactor < 1.0 ? nightColour(level) : vec3(0.0);
     if (colorFactor > 0.0) colour = mix(colour, stormColour(level), colorFactor);
+    // As the storm flattens out it settles into a calm night blue.
+    colour = mix(vec3(0.02, 0.09, 0.22), colour, flatness);
     // Larger blocks read as bevelled mosaic stones.
     float bevel = clamp((blockSize - 1.5) / 8.5, 0.0, 1.0) * (0.18 * (inBlock.x - inBlock.y));
     float vignette = 1.0 - 0.35 * flatness * clamp(dot(p, p) - 0.2, 0.0, 1.0);
