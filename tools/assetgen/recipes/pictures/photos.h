@@ -1,0 +1,16 @@
+// The nineteen photographs: each file number with its size and its scene.
+#pragma once
+
+#include "photo_kit.h"
+
+struct PhotoRecipe {
+    int number;  // written as <number>.jpeg
+    int width;
+    int height;
+    PhotoShader shade;
+};
+
+constexpr int kDayPhotoCount = 9;
+constexpr int kNightPhotoCount = 10;
+extern const PhotoRecipe kDayPhotos[kDayPhotoCount];
+extern const PhotoRecipe kNightPhotos[kNightPhotoCount];
