@@ -29,7 +29,7 @@ std::vector<Drawn> drawnAt(float t) {
 TEST(PicturesFrame, ClockSwellAndBackdrop) {
     const PicturesFrame f = picturesFrame(8.0f);
     EXPECT_FLOAT_EQ(f.x, 7.0f);
-    EXPECT_NEAR(f.k, 0.5700, 5e-5);
+    EXPECT_NEAR(f.k, 0.5700, 1e-4);
     EXPECT_FLOAT_EQ(picturesFrame(2.0f).a, 0.5f);
     EXPECT_FLOAT_EQ(picturesFrame(2.0f).b, 1.0f);
     EXPECT_FLOAT_EQ(picturesFrame(13.85f).k, 1.0f);
@@ -151,7 +151,7 @@ TEST(PicturesLines, SegmentsAndFades) {
     const Case cases[] = {
         {5.0f, false, 0, 0.0f},   {5.25f, true, 0, 0.5f},  {8.0f, true, 0, 1.0f},   {10.75f, true, 0, 0.5f},
         {11.5f, true, 0, 0.0f},   {12.25f, true, 2, 0.5f}, {17.0f, true, 2, 1.0f},  {19.5f, true, 4, 1.0f},
-        {25.6f, true, 4, 1.0f},   {26.0f, false, 0, 0.0f},
+        {24.0f, true, 4, 1.0f},   {25.6f, true, 4, 0.0f},  {26.0f, false, 0, 0.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.x);

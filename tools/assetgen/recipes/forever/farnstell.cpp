@@ -69,10 +69,10 @@ void sunburst(ObjBuilder& obj, float radius) {
 }
 
 void roundel(ObjBuilder& obj) {
-    ring(obj, c8(20, 40, 60), 0.0f, 1.06f, 96);
-    ring(obj, c8(26, 154, 214), 0.90f, 1.02f, 96);
-    ring(obj, c8(177, 232, 252), 0.86f, 0.90f, 96);
-    sunburst(obj, 0.86f);
+    ring(obj, c8(20, 40, 60), 0.0f, 0.89f, 96);
+    ring(obj, c8(26, 154, 214), 0.83f, 0.87f, 96);
+    ring(obj, c8(177, 232, 252), 0.80f, 0.83f, 96);
+    sunburst(obj, 0.80f);
     ring(obj, c8(196, 52, 40), 0.0f, 0.30f, 48);
     ring(obj, c8(250, 236, 200), 0.12f, 0.16f, 48);
 }
