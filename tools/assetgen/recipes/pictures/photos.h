@@ -1,4 +1,6 @@
 // The nineteen photographs: each file number with its size and its scene.
+// The longer side is 512: about what a photograph covers at its largest on
+// screen and a power of two, so the upload only stretches the shorter side.
 #pragma once
 
 #include "photo_kit.h"

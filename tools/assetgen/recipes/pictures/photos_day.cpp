@@ -140,23 +140,28 @@ Rgba greenHills(float x, float y, float) {
     return c;
 }
 
-Rgba desertDunes(float x, float y, float) {
-    Rgba c = mix(rgb8(250, 220, 180), rgb8(110, 170, 220), clamp01((y - 0.5f) * 2.0f));
-    for (int k = 0; k < 3; ++k) {
-        const float fx = x * (1.3f + 0.7f * k) + k * 3.1f;
-        const float top = 0.55f - 0.16f * k + 0.09f * std::abs(std::sin(fx)) - 0.04f * k;
-        if (y < top) {
-            const float lit = std::cos(fx) > 0.0f ? 1.0f : 0.55f;
-            const float ripples = 0.94f + 0.06f * std::sin((x * 90.0f + y * 40.0f) + fbm(x * 4.0f, y * 4.0f, 3, 91u) * 10.0f);
-            c = scaled(mix(rgb8(232, 150, 80), rgb8(180, 100, 60), k * 0.3f), lit * ripples);
-        }
+// Dunes seen across a ground plane: ridged noise gives sharp crests, and the
+// slope towards the low sun splits each dune into a lit face and a shadow.
+Rgba desertDunes(float x, float y, float a) {
+    const float horizon = 0.5f;
+    if (y > horizon) {
+        Rgba sky = mix(rgb8(250, 222, 184), rgb8(90, 150, 210), clamp01((y - horizon) * 2.2f));
+        return add(sky, rgb8(255, 230, 190), glow(x - a * 0.85f, y - horizon, 0.25f) * 0.5f);
     }
-    return c;
+    const float depth = 0.12f / (horizon - y + 0.02f);
+    const float gx = (x - a * 0.5f) * depth, gz = depth;
+    auto height = [&](float px) { return 1.0f - std::fabs(2.0f * fbm(px * 0.45f + gz * 0.3f, gz * 2.8f, 4, 91u) - 1.0f); };
+    const float e = 0.02f;
+    const float slope = height(gx + e) - height(gx - e);
+    const float lit = smoothstep(-0.01f, 0.02f, slope);
+    Rgba sand = mix(rgb8(150, 76, 44), rgb8(246, 170, 96), 0.25f + 0.75f * lit);
+    sand = scaled(sand, 0.9f + 0.15f * height(gx));
+    return mix(sand, rgb8(240, 200, 160), clamp01((depth - 0.3f) * 0.12f));
 }
 }  // namespace
 
 const PhotoRecipe kDayPhotos[kDayPhotoCount] = {
-    {1, 768, 512, sunsetSea},       {2, 800, 450, mountainsDusk}, {5, 640, 480, fruitStillLife},
-    {8, 720, 480, sunnyBeach},      {11, 640, 480, cloudscape},   {12, 720, 480, lakeReflection},
-    {13, 800, 450, wheatField},     {16, 720, 480, greenHills},   {17, 800, 450, desertDunes},
+    {1, 512, 341, sunsetSea},       {2, 512, 288, mountainsDusk}, {5, 512, 384, fruitStillLife},
+    {8, 512, 341, sunnyBeach},      {11, 512, 384, cloudscape},   {12, 512, 341, lakeReflection},
+    {13, 512, 288, wheatField},     {16, 512, 341, greenHills},   {17, 512, 288, desertDunes},
 };

@@ -18,13 +18,13 @@ Rgba nightSkyline(float x, float y, float) {
     for (int layer = 0; layer < 2; ++layer) {
         const float cols = layer == 0 ? 9.0f : 6.0f;
         const int col = static_cast<int>(std::floor(x * cols + layer * 0.37f));
-        const float top = (layer == 0 ? 0.45f : 0.28f) + h(col, layer, 302u) * (layer == 0 ? 0.35f : 0.3f);
+        const float top = (layer == 0 ? 0.40f : 0.16f) + h(col, layer, 302u) * (layer == 0 ? 0.36f : 0.26f);
         if (y > top) continue;
         c = layer == 0 ? rgb8(30, 36, 60) : rgb8(10, 12, 22);
         const float wx = x * cols * 7.0f, wy = y * 60.0f;
         const int ix = static_cast<int>(wx), iy = static_cast<int>(wy);
         const bool window = wx - ix > 0.3f && wy - iy > 0.35f && top - y > 0.02f;
-        if (window && h(ix, iy, 303u + layer) > 0.55f) {
+        if (window && h(ix, iy, 303u + layer) > 0.68f) {
             const Rgba lamp = mix(rgb8(255, 200, 110), rgb8(200, 230, 255), h(ix, iy, 304u));
             c = scaled(lamp, 0.6f + 0.4f * layer);
         }
@@ -99,17 +99,35 @@ Rgba fireworks(float x, float y, float a) {
     return y < ridge(x, 1002u, 0.14f, 0.04f, 12.0f) ? rgb8(8, 8, 14) : c;
 }
 
+// Distance from p to the segment a-b.
+float segment(float px, float py, float ax, float ay, float bx, float by) {
+    const float dx = bx - ax, dy = by - ay;
+    const float t = clamp01(((px - ax) * dx + (py - ay) * dy) / (dx * dx + dy * dy));
+    return std::hypot(px - ax - t * dx, py - ay - t * dy);
+}
+
+// A tube and its halo: a hot core and a wide soft glow.
+float neon(float d) { return smoothstep(0.006f, 0.002f, d) * 1.5f + std::exp(-d * 22.0f) * 0.45f; }
+
+// Neon signs on a dark wall, mirrored and smeared in the wet street below.
 Rgba neonStreet(float x, float y, float a) {
-    const float ground = 0.38f;
-    const float yy = y < ground ? 2.0f * ground - y : y;
-    Rgba c = mix(rgb8(16, 14, 30), rgb8(4, 4, 12), yy);
+    const float ground = 0.34f;
+    const bool wet = y < ground;
+    const float yy = wet ? 2.0f * ground - y + 0.01f * std::sin(x * 90.0f) : y;
     const float lx = x / a;
-    const float pink = glow((lx - 0.3f) * 6.0f, (yy - 0.7f) * 1.0f, 0.4f) * (std::fabs(yy - 0.7f) < 0.14f && std::fabs(lx - 0.3f) < 0.012f ? 3.0f : 0.3f);
-    const float cyan = std::fabs(yy - 0.55f) < 0.01f && std::fabs(lx - 0.68f) < 0.16f ? 3.0f : glow((lx - 0.68f) * 1.0f, (yy - 0.55f) * 5.0f, 0.25f) * 0.35f;
-    c = add(c, rgb8(255, 60, 160), pink);
+    Rgba c = mix(rgb8(22, 16, 34), rgb8(6, 6, 14), yy);
+    c = scaled(c, 0.8f + 0.25f * (std::fmod(yy * 40.0f + (static_cast<int>(yy * 40.0f) % 2) * 0.5f, 1.0f) > 0.08f));
+    float pink = 0.0f;
+    const float box[4][4] = {{0.18f, 0.58f, 0.82f, 0.58f}, {0.82f, 0.58f, 0.82f, 0.86f},
+                             {0.82f, 0.86f, 0.18f, 0.86f}, {0.18f, 0.86f, 0.18f, 0.58f}};
+    for (const auto& b : box) pink = std::max(pink, neon(segment(lx, yy, b[0], b[1], b[2], b[3])));
+    const float cyan = std::max(neon(segment(lx, yy, 0.28f, 0.68f, 0.72f, 0.68f)),
+                                neon(segment(lx, yy, 0.28f, 0.76f, 0.6f, 0.76f)));
+    const float amber = neon(std::fabs(std::hypot(lx - 0.5f, (yy - 0.45f) * 1.4f) - 0.06f));
+    c = add(c, rgb8(255, 60, 170), pink);
     c = add(c, rgb8(60, 230, 255), cyan);
-    for (int i = 0; i < 10; ++i) c = add(c, rgb8(255, 200, 120), bokeh(x - h(i, 0, 1401u) * a, yy - 0.45f - 0.1f * h(i, 1, 1401u), 0.015f) * 0.6f);
-    if (y < ground) c = scaled(c, 0.45f * (0.6f + 0.8f * fbm(x * 2.0f, y * 60.0f, 3, 1402u)));
+    c = add(c, rgb8(255, 180, 60), amber);
+    if (wet) c = scaled(c, 0.5f * (0.6f + 0.8f * fbm(x * 2.0f, y * 60.0f, 3, 1402u)));
     return c;
 }
 
@@ -170,8 +188,8 @@ Rgba fairyLights(float x, float y, float a) {
 }  // namespace
 
 const PhotoRecipe kNightPhotos[kNightPhotoCount] = {
-    {3, 640, 480, nightSkyline}, {4, 512, 512, streetBokeh}, {6, 432, 576, candle},
-    {7, 400, 600, mistyForest},  {9, 800, 450, milkyWay},    {10, 512, 512, fireworks},
-    {14, 432, 576, neonStreet},  {15, 640, 480, barbecueCoals}, {18, 512, 512, moonWater},
-    {19, 432, 576, fairyLights},
+    {3, 512, 384, nightSkyline}, {4, 512, 512, streetBokeh}, {6, 384, 512, candle},
+    {7, 341, 512, mistyForest},  {9, 512, 288, milkyWay},    {10, 512, 512, fireworks},
+    {14, 384, 512, neonStreet},  {15, 512, 384, barbecueCoals}, {18, 512, 512, moonWater},
+    {19, 384, 512, fairyLights},
 };
