@@ -94,17 +94,24 @@ Rgba cloudscape(float x, float y, float a) {
     return mix(sky, cloud, d);
 }
 
+// Snow-capped peaks and a wooded shore, mirrored in still water with a faint ripple.
 Rgba lakeReflection(float x, float y, float a) {
     const float water = 0.40f;
     float yy = y;
     float dim = 1.0f;
     if (y < water) {
         yy = 2.0f * water - y + 0.004f * std::sin(y * 300.0f + fbm(x * 8.0f, y * 60.0f, 2, 61u) * 6.0f);
-        dim = 0.7f;
+        dim = 0.72f;
     }
     Rgba c = mix(rgb8(250, 214, 170), rgb8(70, 130, 190), clamp01((yy - water) / 0.5f));
-    const float peak = ridge(x, 62u, 0.66f, 0.16f, 1.2f) + 0.08f * std::exp(-std::pow((x - a * 0.55f) * 4.0f, 2.0f));
-    if (yy < peak) c = mix(rgb8(72, 80, 112), rgb8(240, 240, 250), smoothstep(peak - 0.06f, peak, yy) * 0.7f);
+    const float massif = 0.58f + 0.22f * std::exp(-std::pow((x - a * 0.55f) * 2.2f, 2.0f));
+    const float peak = massif + 0.05f * (fbm(x * 7.0f, 0.3f, 5, 62u) - 0.5f) * 2.0f;
+    if (yy < peak) {
+        const float snow = smoothstep(0.66f, 0.70f, yy + 0.03f * fbm(x * 20.0f, yy * 20.0f, 3, 64u));
+        const float face = 0.6f + 0.6f * fbm(x * 9.0f + yy * 4.0f, yy * 14.0f, 4, 65u);
+        c = mix(scaled(rgb8(86, 96, 130), face), scaled(rgb8(236, 240, 250), face), snow);
+        c = mix(c, rgb8(170, 180, 205), smoothstep(peak - 0.35f, peak, yy) * 0.25f);
+    }
     const float trees = ridge(x, 63u, water + 0.05f, 0.03f, 14.0f) + 0.02f * std::abs(std::sin(x * 60.0f));
     if (yy < trees) c = rgb8(20, 44, 40);
     return scaled(c, dim);
@@ -124,18 +131,25 @@ Rgba wheatField(float x, float y, float a) {
     return add(c, rgb8(255, 200, 160), 0.25f * glow(x - (a - sx), y - (1.0f - sy) * 0.6f, 0.025f));
 }
 
+float hillTop(int k, float x) { return 0.58f - 0.13f * k + 0.06f * std::sin(x * (2.0f + k) + k * 1.7f); }
+
+// Rolling hills far to near, with a few round trees standing on each crest.
 Rgba greenHills(float x, float y, float) {
     Rgba c = mix(rgb8(200, 226, 240), rgb8(70, 140, 220), y);
     c = mix(c, rgb8(255, 255, 255), clouds(x * 2.0f, y * 4.0f, 81u, 0.3f) * smoothstep(0.55f, 0.8f, y));
     const Rgba greens[] = {rgb8(130, 170, 110), rgb8(96, 150, 70), rgb8(70, 126, 50), rgb8(46, 96, 36)};
     for (int k = 0; k < 4; ++k) {
-        const float top = 0.58f - 0.13f * k + 0.06f * std::sin(x * (2.0f + k) + k * 1.7f);
-        if (y < top) {
-            const float light = 0.8f + 0.35f * (top - y < 0.05f ? 1.0f : 0.0f) * 0.3f + 0.2f * fbm(x * 30.0f, y * 30.0f, 3, 82u + k);
-            c = scaled(greens[k], light);
-        }
-        const float tree = hash01(static_cast<int>(x * 14.0f), k, 83u) > 0.7f ? glow(std::fmod(x * 14.0f, 1.0f) - 0.5f, (y - top - 0.02f) * 14.0f, 0.35f) : 0.0f;
-        c = mix(c, rgb8(30, 60, 26), smoothstep(0.4f, 0.5f, tree));
+        const float top = hillTop(k, x);
+        if (y < top) c = scaled(greens[k], 0.85f + 0.25f * fbm(x * 30.0f, y * 30.0f, 3, 82u + k));
+        const float cells = 9.0f + 3.0f * k;
+        const int cell = static_cast<int>(std::floor(x * cells));
+        if (hash01(cell, k, 83u) < 0.65f) continue;
+        const float cx = (static_cast<float>(cell) + 0.5f) / cells, r = 0.022f + 0.01f * k;
+        const float cy = hillTop(k, cx) + r * 0.9f;
+        const float crown = std::hypot((x - cx) / r, (y - cy) / (r * 1.15f));
+        const bool trunk = std::fabs(x - cx) < r * 0.15f && y < cy && y > cy - r * 1.6f;
+        if (crown < 1.0f) c = scaled(rgb8(34, 70, 30), 0.8f + 0.4f * clamp01(-(x - cx) / r + (y - cy) / r));
+        else if (trunk) c = rgb8(60, 44, 30);
     }
     return c;
 }
