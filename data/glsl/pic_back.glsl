@@ -23,6 +23,7 @@ void main() {
     vec2 q = v_uv - 0.5;
     float vignette = 1.0 - 0.55 * dot(q, q) * 2.0;
     vec3 colour = sky.rgb * (vignette + 0.18 * glow);
-    float grain = fract(sin(dot(gl_FragCoord.xy, vec2(12.9898, 78.233))) * 43758.5453) - 0.5;
+    // Interleaved gradient noise: a dither without a sine per pixel.
+    float grain = fract(52.9829189 * fract(dot(gl_FragCoord.xy, vec2(0.06711056, 0.00583715)))) - 0.5;
     fragColor = vec4(colour + grain / 255.0, 1.0);
 }

@@ -33,48 +33,62 @@ void quad(ObjBuilder& obj, const Colour& c, V3 a, V3 b, V3 d, V3 e) {
     obj.triangle({i, k, l});
 }
 
-// Four bands from the plate's left edge to its right edge, kept above the text.
+constexpr float kRoundel = 0.89f;  // outer radius of the roundel
+constexpr int kSteps = 96;         // angular steps shared by every ring, so rings meet exactly
+
+// Four bands from the plate's left edge to its right edge, kept above the
+// text and cut where the roundel sits: no two pieces of the emblem overlap,
+// so it fades as one sheet.
 void stripes(ObjBuilder& obj) {
     const Colour colours[] = {c8(26, 154, 214), c8(177, 232, 252), c8(240, 132, 46), c8(196, 52, 40)};
-    const float right = 2.68f / kUnit;
+    const float left = -0.05f, right = 2.68f / kUnit;
+    auto chord = [](float y) { return std::sqrt(kRoundel * kRoundel - (y - kCentreY) * (y - kCentreY)); };
     for (int k = 0; k < 4; ++k) {
         const float top = 0.25f - 0.125f * k, bottom = top - 0.1f;
-        quad(obj, colours[k], at(-0.05f, bottom), at(right, bottom), at(right, top), at(-0.05f, top));
+        const float cutTop = chord(top), cutBottom = chord(bottom);
+        quad(obj, colours[k], at(left, bottom), at(kCentreX - cutBottom, bottom), at(kCentreX - cutTop, top),
+             at(left, top));
+        quad(obj, colours[k], at(kCentreX + cutBottom, bottom), at(right, bottom), at(right, top),
+             at(kCentreX + cutTop, top));
     }
 }
 
-void ring(ObjBuilder& obj, const Colour& c, float r0, float r1, int steps) {
-    for (int s = 0; s < steps; ++s) {
-        const float a0 = 2.0f * kPi * s / steps, a1 = 2.0f * kPi * (s + 1) / steps;
-        auto p = [](float r, float a) { return at(kCentreX + r * std::cos(a), kCentreY + r * std::sin(a)); };
-        quad(obj, c, p(r0, a0), p(r1, a0), p(r1, a1), p(r0, a1));
-    }
+V3 polar(float r, int step) {
+    const float a = 2.0f * kPi * static_cast<float>(step) / kSteps;
+    return at(kCentreX + r * std::cos(a), kCentreY + r * std::sin(a));
 }
 
-// Alternating warm wedges, each a fan of thin slices so its edge stays round.
-void sunburst(ObjBuilder& obj, float radius) {
-    const int wedges = 24, slices = 4;
-    for (int w = 0; w < wedges; ++w) {
-        const Colour c = w % 2 ? c8(250, 196, 84) : c8(236, 110, 40);
-        obj.color(c.r, c.g, c.b);
-        const int centre = obj.vertex(at(kCentreX, kCentreY));
-        for (int s = 0; s < slices; ++s) {
-            const float a0 = 2.0f * kPi * (w * slices + s) / (wedges * slices);
-            const float a1 = 2.0f * kPi * (w * slices + s + 1) / (wedges * slices);
-            const int i = obj.vertex(at(kCentreX + radius * std::cos(a0), kCentreY + radius * std::sin(a0)));
-            const int j = obj.vertex(at(kCentreX + radius * std::cos(a1), kCentreY + radius * std::sin(a1)));
-            obj.triangle({centre, i, j});
+// The annulus r0..r1; colour(step) picks each step's colour.
+template <typename ColourOf>
+void ring(ObjBuilder& obj, float r0, float r1, ColourOf colour) {
+    for (int s = 0; s < kSteps; ++s) {
+        const V3 inner0 = polar(r0, s), inner1 = polar(r0, s + 1);
+        if (r0 <= 0.0f) {
+            const Colour c = colour(s);
+            obj.color(c.r, c.g, c.b);
+            const int i = obj.vertex(inner0), j = obj.vertex(polar(r1, s)), k = obj.vertex(polar(r1, s + 1));
+            obj.triangle({i, j, k});
+            continue;
         }
+        quad(obj, colour(s), inner0, polar(r1, s), polar(r1, s + 1), inner1);
     }
 }
 
+void ring(ObjBuilder& obj, float r0, float r1, const Colour& c) {
+    ring(obj, r0, r1, [&](int) { return c; });
+}
+
+// Dark rim, blue and cyan bands, a sunburst of 24 alternating warm wedges and
+// a red boss with a cream ring; the rings meet edge to edge.
 void roundel(ObjBuilder& obj) {
-    ring(obj, c8(20, 40, 60), 0.0f, 0.89f, 96);
-    ring(obj, c8(26, 154, 214), 0.83f, 0.87f, 96);
-    ring(obj, c8(177, 232, 252), 0.80f, 0.83f, 96);
-    sunburst(obj, 0.80f);
-    ring(obj, c8(196, 52, 40), 0.0f, 0.30f, 48);
-    ring(obj, c8(250, 236, 200), 0.12f, 0.16f, 48);
+    ring(obj, 0.87f, kRoundel, c8(20, 40, 60));
+    ring(obj, 0.83f, 0.87f, c8(26, 154, 214));
+    ring(obj, 0.80f, 0.83f, c8(177, 232, 252));
+    const Colour warm = c8(236, 110, 40), light = c8(250, 196, 84);
+    ring(obj, 0.30f, 0.80f, [&](int s) { return (s / 4) % 2 ? light : warm; });
+    ring(obj, 0.16f, 0.30f, c8(196, 52, 40));
+    ring(obj, 0.12f, 0.16f, c8(250, 236, 200));
+    ring(obj, 0.0f, 0.12f, c8(196, 52, 40));
 }
 
 // The word set in hard pixels, each lit pixel one tile with a small gap,
