@@ -12,8 +12,8 @@
 namespace {
 constexpr float kPi = 3.14159265f;
 constexpr float kLoadScale = 0.15f;
-constexpr int kRings = 360;
-constexpr int kSides = 10;
+constexpr int kRings = 1400;
+constexpr int kSides = 9;
 constexpr float kHalfLength = 7.0f;
 
 struct LineStyle {
@@ -39,6 +39,13 @@ V3 toFile(V3 p) { return {p.x / kLoadScale, p.z / kLoadScale, -p.y / kLoadScale}
 V3 normalToFile(V3 n) { return {n.x, n.z, -n.y}; }
 
 V3 lerpV(V3 a, V3 b, float t) { return a + (b - a) * t; }
+
+// A round bead centred on each whole number of the bead count: 1 at the
+// centre, falling as a half circle over an eighth of the spacing either side.
+float beadProfile(float along) {
+    const float d = (along - std::round(along)) / 0.12f;
+    return std::sqrt(std::max(0.0f, 1.0f - d * d));
+}
 }  // namespace
 
 void makeLine(const std::string& path, int k) {
@@ -53,8 +60,8 @@ void makeLine(const std::string& path, int k) {
         const V3 up{0.0f, 1.0f, 0.0f};
         const V3 n = normalisedV(up - tangent * dotV(up, tangent));
         const V3 b = crossV(tangent, n);
-        const float bump = s.beads ? std::pow(std::max(0.0f, std::cos(2.0f * kPi * t * s.beads)), 24.0f) : 0.0f;
-        const float radius = s.radius * (1.0f + 1.6f * bump);
+        const float bump = s.beads ? beadProfile(t * s.beads) : 0.0f;
+        const float radius = s.radius * (1.0f + 2.2f * bump);
         const V3 colour = lerpV(lerpV(s.from, s.to, t), s.bead, bump);
         obj.color(colour.x, colour.y, colour.z);
         for (int j = 0; j < kSides; ++j) {
