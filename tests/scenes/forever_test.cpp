@@ -89,7 +89,7 @@ TEST(ForeverText, OffsetsAndColumns) {
     };
     const float t28 = foreverT28();
     const Case cases[] = {
-        {0.0001f, true, 1.5f, 0.75f, -0.5f},         // before the text: hidden, left column of nothing
+        {0.0001f, true, 1.5f, 0.75f, -0.5f},         // before the first cycle: masked
         {12.0f, true, 0.1724148f, 0.75f, 0.0f},      // wiping in
         {t28 + 5.0f, true, 1.0f, 0.5f, 0.0f},        // shown
         {t28 + 9.0f, true, 0.0f, 0.5f, 0.0f},        // wiping out

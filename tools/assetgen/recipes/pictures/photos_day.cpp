@@ -154,23 +154,28 @@ Rgba greenHills(float x, float y, float) {
     return c;
 }
 
-// Dunes seen across a ground plane: ridged noise gives sharp crests, and the
-// slope towards the low sun splits each dune into a lit face and a shadow.
+// One dune row's crest: a long windward rise and a short steep slip face,
+// as a fraction f of one dune's length.
+float duneProfile(float f) { return f < 0.72f ? smoothstep(0.0f, 0.72f, f) : smoothstep(1.0f, 0.72f, f); }
+
+// Rows of dunes under a low sun: each row's windward faces lit, its slip
+// faces in shadow, the boundary slanting down from each crest.
 Rgba desertDunes(float x, float y, float a) {
-    const float horizon = 0.5f;
-    if (y > horizon) {
-        Rgba sky = mix(rgb8(250, 222, 184), rgb8(90, 150, 210), clamp01((y - horizon) * 2.2f));
-        return add(sky, rgb8(255, 230, 190), glow(x - a * 0.85f, y - horizon, 0.25f) * 0.5f);
+    Rgba c = mix(rgb8(252, 226, 190), rgb8(80, 140, 205), clamp01((y - 0.45f) * 1.8f));
+    c = add(c, rgb8(255, 230, 190), glow(x - a * 0.85f, y - 0.5f, 0.25f) * 0.6f);
+    const Rgba lit[] = {rgb8(236, 178, 120), rgb8(240, 160, 90), rgb8(232, 140, 70), rgb8(220, 120, 56)};
+    for (int k = 0; k < 4; ++k) {
+        const float frequency = 1.2f + 0.5f * k, phase = 0.37f * k;
+        const float warp = 0.08f * fbm(x * 2.0f, static_cast<float>(k), 3, 92u + k);
+        const float top = 0.52f - 0.12f * k + (0.05f + 0.03f * k) * duneProfile(std::fmod(x * frequency + phase + warp, 1.0f));
+        if (y >= top) continue;
+        const float shifted = std::fmod((x + (top - y) * 0.9f) * frequency + phase + warp + 10.0f, 1.0f);
+        const bool sunny = shifted < 0.72f;
+        const float ripples = 0.94f + 0.06f * std::sin(x * 120.0f + y * 300.0f + fbm(x * 6.0f, y * 6.0f, 3, 96u) * 8.0f);
+        c = scaled(sunny ? lit[k] : scaled(lit[k], 0.55f), ripples);
+        c = mix(c, rgb8(246, 214, 180), 0.25f * (3 - k) / 3.0f);
     }
-    const float depth = 0.12f / (horizon - y + 0.02f);
-    const float gx = (x - a * 0.5f) * depth, gz = depth;
-    auto height = [&](float px) { return 1.0f - std::fabs(2.0f * fbm(px * 0.45f + gz * 0.3f, gz * 2.8f, 4, 91u) - 1.0f); };
-    const float e = 0.02f;
-    const float slope = height(gx + e) - height(gx - e);
-    const float lit = smoothstep(-0.01f, 0.02f, slope);
-    Rgba sand = mix(rgb8(150, 76, 44), rgb8(246, 170, 96), 0.25f + 0.75f * lit);
-    sand = scaled(sand, 0.9f + 0.15f * height(gx));
-    return mix(sand, rgb8(240, 200, 160), clamp01((depth - 0.3f) * 0.12f));
+    return c;
 }
 }  // namespace
 
