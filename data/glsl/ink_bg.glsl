@@ -1,0 +1,51 @@
+// Ink paper: warm sheet tinted by u_color at opacity u_alpha; grain turned by u_papermat, sized by u_scale, never darker than u_offset.
+#version 330
+layout(location = 0) in vec3 position;
+layout(location = 2) in vec2 texcoord;
+out vec2 v_ndc;
+out vec2 v_uv;
+void main() {
+    v_ndc = position.xy;
+    v_uv = texcoord;
+    gl_Position = vec4(position, 1.0);
+}
+//__FRAGMENT_SHADER__
+#version 330
+uniform mat2 u_papermat;
+uniform vec4 u_color;
+uniform float u_offset;
+uniform float u_scale;
+uniform float u_alpha;
+in vec2 v_ndc;
+in vec2 v_uv;
+out vec4 fragColor;
+
+float hash(vec2 p) {
+    p = fract(p * vec2(0.1031, 0.1030));
+    p += dot(p, p.yx + 33.33);
+    return fract((p.x + p.y) * p.x);
+}
+float vnoise(vec2 p) {
+    vec2 i = floor(p), f = fract(p);
+    vec2 u = f * f * (3.0 - 2.0 * f);
+    return mix(mix(hash(i), hash(i + vec2(1, 0)), u.x), mix(hash(i + vec2(0, 1)), hash(i + vec2(1, 1)), u.x), u.y);
+}
+// Cloudy pulp, fine tooth and long fibres along the turned paper axis; the
+// combine program uses the same pattern so ink soaks the same fibres.
+float paperGrain(vec2 ndc) {
+    vec2 p = u_papermat * (ndc * vec2(1.7777778, 1.0));
+    float cloud = vnoise(p * 5.0) * 0.6 + vnoise(p * 11.0) * 0.4;
+    float tooth = vnoise(p * 90.0);
+    float fibre = vnoise(vec2(p.x * 7.0, p.y * 160.0));
+    return cloud * 0.45 + tooth * 0.3 + fibre * 0.25;
+}
+
+void main() {
+    float grain = paperGrain(v_ndc * u_scale / 1.585);
+    float shade = mix(u_offset, 1.0, 0.72 + 0.28 * grain);
+    // A little light falls off towards the sheet's corners.
+    vec2 c = v_uv - 0.5;
+    float vignette = 1.0 - dot(c, c) * 0.32;
+    vec3 paper = vec3(0.965, 0.937, 0.872) * u_color.rgb * shade * vignette;
+    fragColor = vec4(paper, u_alpha * u_color.a);
+}
