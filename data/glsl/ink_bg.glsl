@@ -34,8 +34,8 @@ float vnoise(vec2 p) {
 // combine program uses the same pattern so ink soaks the same fibres.
 float paperGrain(vec2 ndc) {
     vec2 p = u_papermat * (ndc * vec2(1.7777778, 1.0));
-    float cloud = vnoise(p * 5.0) * 0.6 + vnoise(p * 11.0) * 0.4;
-    float tooth = vnoise(p * 90.0);
+    float cloud = vnoise(p * 6.0);
+    float tooth = hash(floor(p * 420.0));
     float fibre = vnoise(vec2(p.x * 7.0, p.y * 160.0));
     return cloud * 0.45 + tooth * 0.3 + fibre * 0.25;
 }

@@ -37,16 +37,20 @@ float vnoise(vec2 p) {
 }
 float paperGrain(vec2 ndc) {
     vec2 p = u_papermat * (ndc * vec2(1.7777778, 1.0));
-    float cloud = vnoise(p * 5.0) * 0.6 + vnoise(p * 11.0) * 0.4;
-    float tooth = vnoise(p * 90.0);
+    float cloud = vnoise(p * 6.0);
+    float tooth = hash(floor(p * 420.0));
     float fibre = vnoise(vec2(p.x * 7.0, p.y * 160.0));
     return cloud * 0.45 + tooth * 0.3 + fibre * 0.25;
 }
 
 void main() {
+    float mask = texture(fBlot, v_uv).r * u_blotscale;
+    vec2 o = u_ovlmat * (v_uv - 0.5) + 0.5;
+    // Most of the quad is bare paper: leave it before the costly part.
+    if (mask < u_black - 0.25 && (u_ovlscale <= 0.0 || any(lessThan(o, vec2(0.0))) || any(greaterThan(o, vec2(1.0))))) discard;
     float grain = paperGrain(v_ndc);
     // The fibres wick the ink: the edge threshold wanders with the grain.
-    float m = texture(fBlot, v_uv).r * u_blotscale + (grain - 0.5) * u_paperscale * 0.35;
+    float m = mask + (grain - 0.5) * u_paperscale * 0.35;
     float body = smoothstep(u_black - 0.015, u_white + 0.015, m);
     // A pale bleed just outside the edge, where the paper drank the water.
     float bleed = smoothstep(u_black - 0.2, u_black, m) * (1.0 - body) * 0.22;
@@ -60,7 +64,6 @@ void main() {
     vec3 col = mix(wash, ink, body / max(a, 1e-4));
 
     // The words: dark ink on the paper, paper-light where they cross the blot.
-    vec2 o = u_ovlmat * (v_uv - 0.5) + 0.5;
     vec2 inside = step(vec2(0.0), o) * step(o, vec2(1.0));
     vec4 t = texture(tOverlay, clamp(o, 0.0, 1.0));
     float words = t.a * t.r * inside.x * inside.y * u_ovlscale;

@@ -335,9 +335,10 @@ void writeParkSet(const std::string& path) {
     ObjBuilder obj;
     SetBuilder b(obj);
     obj.material("skybox");
-    sky(b);
-    ground(b);
+    // Nearest first, so the depth test spares the ground and sky behind the trees.
     for (const Tree& t : plantTrees()) tree(b, t);
+    ground(b);
+    sky(b);
     obj.material("kasten_innen");
     table(b);
     crate(b, kCrates, 0.3f);

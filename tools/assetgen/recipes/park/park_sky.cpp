@@ -106,7 +106,7 @@ Rgba barkColour(float s, float t) {
 }
 
 Rgba foliageColour(float s, float t) {
-    const float clumps = fbm(s * 90.0f, t * 10.0f, 5, 81u);
+    const float clumps = fbm(s * 70.0f, t * 22.0f, 5, 81u);
     const float leaves = hash01(static_cast<int>(s * 3000.0f), static_cast<int>(t * 120.0f), 82u);
     Rgba c = mix(rgb8(8, 26, 24), rgb8(30, 66, 58), smoothstep(0.3f, 0.75f, clumps));
     c = scaled(c, 0.75f + 0.35f * leaves);
