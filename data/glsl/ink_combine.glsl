@@ -44,7 +44,11 @@ float paperGrain(vec2 ndc) {
 }
 
 void main() {
-    float mask = texture(fBlot, v_uv).r * u_blotscale;
+    // Spots reaching past the mask's border would end in a straight cut;
+    // thinning the mask towards the border rounds the ink off instead.
+    vec2 border = min(v_uv, 1.0 - v_uv);
+    float thin = smoothstep(0.0, 0.09, min(border.x * 2.0, border.y));
+    float mask = texture(fBlot, v_uv).r * u_blotscale * thin;
     vec2 o = u_ovlmat * (v_uv - 0.5) + 0.5;
     // Most of the quad is bare paper: leave it before the costly part.
     if (mask < u_black - 0.25 && (u_ovlscale <= 0.0 || any(lessThan(o, vec2(0.0))) || any(greaterThan(o, vec2(1.0))))) discard;

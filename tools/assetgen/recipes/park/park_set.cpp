@@ -282,15 +282,15 @@ void kettleGrill(SetBuilder& b) {
                 return V3{c.x + r * std::cos(a), kKettleRimHeight - 1.5f, c.z + r * std::sin(a)};
             },
             kKettleCoals);
-    // The lid hangs on the side of the bowl, tilted up like a shield.
+    // The lid stands on its rim beside the bowl, leaning against a leg.
     b.sheet(24, 5,
             [&](float s, float t) {
                 const float a = s * 2 * kPi, phi = t * kPi * 0.5f;
-                const V3 local = {R * std::cos(a) * std::sin(phi), R * std::cos(phi) * 0.85f, R * std::sin(a) * std::sin(phi)};
-                const float tilt = 1.25f;
-                return V3{c.x + 3.3f + local.y * std::cos(tilt) * 0.6f + local.x * 0.25f,
-                          kKettleRimHeight - 3.3f + local.x * std::cos(tilt) + local.y * 0.3f,
-                          c.z - 1.0f + local.z};
+                const float x = R * std::cos(a) * std::sin(phi), y = R * std::cos(phi) * 0.85f;
+                const float z = R * std::sin(a) * std::sin(phi);
+                const float lean = -1.2f;
+                return V3{c.x + R + 0.9f + x * std::cos(lean) - y * std::sin(lean),
+                          R * std::sin(-lean) + x * std::sin(lean) + y * std::cos(lean) + 0.02f, c.z + 1.2f + z};
             },
             kEnamel);
     for (int i = 0; i < 3; ++i) {

@@ -94,7 +94,7 @@ Rgba drumInside(float s, float t) {
 
 Rgba sausage(float s, float t) {
     const float mottled = fbm(s * 10.0f, t * 24.0f, 4, 101u);
-    Rgba c = mix(rgb8(120, 58, 28), rgb8(176, 96, 48), mottled);
+    Rgba c = mix(rgb8(96, 48, 26), rgb8(150, 82, 44), mottled);
     const float marks = smoothstep(0.82f, 0.95f, std::sin((t * 9.0f + s * 2.0f) * kPi * 2.0f)) *
                         smoothstep(0.55f, 0.75f, std::fabs(s - 0.25f) < 0.5f ? 1.0f - std::fabs(s - 0.75f) * 2.0f : 0.0f);
     c = mix(c, rgb8(40, 18, 10), marks * 0.85f);
@@ -102,17 +102,17 @@ Rgba sausage(float s, float t) {
     c = add(c, scaled(rgb8(255, 200, 150), shine));
     const float ends = smoothstep(0.1f, 0.0f, std::min(t, 1.0f - t));
     c = mix(c, rgb8(70, 30, 16), ends);
-    return lit(c, 0.5f, 0.9f);
+    return lit(c, 0.55f, 0.6f);
 }
 
 Rgba steak(float s, float t) {
     const float r = std::hypot(s - 0.5f, t - 0.5f) * 2.0f;
     const float marbling = fbm(s * 16.0f, t * 16.0f, 5, 111u);
-    Rgba c = mix(rgb8(104, 44, 30), rgb8(150, 70, 44), marbling);
+    Rgba c = mix(rgb8(92, 42, 32), rgb8(132, 64, 46), marbling);
     const float sear = smoothstep(0.8f, 0.96f, std::sin((s + t) * 14.0f * kPi));
     c = mix(c, rgb8(34, 16, 10), sear * 0.9f);
     c = mix(c, rgb8(210, 180, 140), smoothstep(0.8f, 0.95f, r) * 0.7f);
-    return lit(c, 0.5f, 0.9f);
+    return lit(c, 0.55f, 0.6f);
 }
 
 Rgba enamel(float s, float t) {
