@@ -28,7 +28,9 @@ in vec2 v_uv;
 out vec4 fragColor;
 void main() {
     vec4 base = texture(tex, v_uv);
-    vec3 n = normalize(v_normal);
+    // A mesh without normals leaves slot 1 at zero: light its faces flat.
+    vec3 n = dot(v_normal, v_normal) > 1e-8 ? normalize(v_normal)
+                                             : normalize(cross(dFdx(v_eyePos), dFdy(v_eyePos)));
     vec3 l = normalize(u_lightpos - v_eyePos);
     vec3 v = normalize(-v_eyePos);
     // Two-sided, so open shapes stay lit from inside.
