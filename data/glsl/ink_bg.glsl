@@ -30,18 +30,18 @@ float vnoise(vec2 p) {
     vec2 u = f * f * (3.0 - 2.0 * f);
     return mix(mix(hash(i), hash(i + vec2(1, 0)), u.x), mix(hash(i + vec2(0, 1)), hash(i + vec2(1, 1)), u.x), u.y);
 }
-// Cloudy pulp, fine tooth and long fibres along the turned paper axis; the
+// Cloudy pulp, fine tooth and long fibres along the turned paper axis, at p,
+// the screen position in paper units (turned, aspect-corrected, scaled). The
 // combine program uses the same pattern so ink soaks the same fibres.
-float paperGrain(vec2 ndc) {
-    vec2 p = u_papermat * (ndc * vec2(1.7777778, 1.0));
-    float cloud = vnoise(p * 6.0);
-    float tooth = hash(floor(p * 420.0));
-    float fibre = vnoise(vec2(p.x * 7.0, p.y * 160.0));
+float paperGrain(vec2 p) {
+    float cloud = vnoise(p * 3.8);
+    float tooth = hash(floor(p * 265.0));
+    float fibre = vnoise(vec2(p.x * 4.4, p.y * 101.0));
     return cloud * 0.45 + tooth * 0.3 + fibre * 0.25;
 }
 
 void main() {
-    float grain = paperGrain(v_ndc * u_scale / 1.585);
+    float grain = paperGrain(u_papermat * (v_ndc * vec2(1.7777778, 1.0)) * u_scale);
     float shade = mix(u_offset, 1.0, 0.72 + 0.28 * grain);
     // A little light falls off towards the sheet's corners.
     vec2 c = v_uv - 0.5;

@@ -35,11 +35,11 @@ float vnoise(vec2 p) {
     vec2 u = f * f * (3.0 - 2.0 * f);
     return mix(mix(hash(i), hash(i + vec2(1, 0)), u.x), mix(hash(i + vec2(0, 1)), hash(i + vec2(1, 1)), u.x), u.y);
 }
-float paperGrain(vec2 ndc) {
-    vec2 p = u_papermat * (ndc * vec2(1.7777778, 1.0));
-    float cloud = vnoise(p * 6.0);
-    float tooth = hash(floor(p * 420.0));
-    float fibre = vnoise(vec2(p.x * 7.0, p.y * 160.0));
+// The background's grain at p, the screen position in paper units.
+float paperGrain(vec2 p) {
+    float cloud = vnoise(p * 3.8);
+    float tooth = hash(floor(p * 265.0));
+    float fibre = vnoise(vec2(p.x * 4.4, p.y * 101.0));
     return cloud * 0.45 + tooth * 0.3 + fibre * 0.25;
 }
 
@@ -52,7 +52,9 @@ void main() {
     vec2 o = u_ovlmat * (v_uv - 0.5) + 0.5;
     // Most of the quad is bare paper: leave it before the costly part.
     if (mask < u_black - 0.25 && (u_ovlscale <= 0.0 || any(lessThan(o, vec2(0.0))) || any(greaterThan(o, vec2(1.0))))) discard;
-    float grain = paperGrain(v_ndc);
+    // The same grain as the paper beneath (its scale is 1.585), so the ink
+    // soaks the very fibres the sheet shows.
+    float grain = paperGrain(u_papermat * (v_ndc * vec2(1.7777778, 1.0)) * 1.585);
     // The fibres wick the ink: the edge threshold wanders with the grain.
     float m = mask + (grain - 0.5) * u_paperscale * 0.35;
     float body = smoothstep(u_black - 0.015, u_white + 0.015, m);

@@ -13,7 +13,6 @@
 #include "scenes/scenes.h"
 #include "shader.h"
 #include "texture.h"
-#include "timeline.h"
 
 namespace {
 

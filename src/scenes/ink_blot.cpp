@@ -21,10 +21,8 @@ const float kPaperMatrix[4] = {kCos15, -kSin15, kSin15, kCos15};
 
 InkBlot::InkBlot(const InkBlotSettings& s)
     : settings(s),
-      tree(),
-      overlayTexture(inkShared.textures[s.overlayIndex < kInkBlobTexture ? s.overlayIndex : kInkBlobTexture]) {
-    tree = generateInkTree(s);
-}
+      tree(generateInkTree(s)),
+      overlayTexture(inkShared.textures[s.overlayIndex < kInkBlobTexture ? s.overlayIndex : kInkBlobTexture]) {}
 
 void InkBlot::drawNode(int index, float growth, Vec2 parent, float time, GLint factorLocation) const {
     const InkNode& node = tree.nodes[static_cast<size_t>(index)];

@@ -14,7 +14,6 @@
 #include "screen.h"
 #include "shader.h"
 #include "texture.h"
-#include "timeline.h"
 
 namespace {
 
