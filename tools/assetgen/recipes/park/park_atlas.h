@@ -34,11 +34,13 @@ constexpr Region kSausage = {0.0f, 0.5f, 1.0f, 1.0f};
 constexpr Region kSteak = {0.0f, 0.0f, 1.0f, 0.5f};
 
 // grill.jpg: the kettle's enamel (s around, t from the bottom to the rim),
-// grate steel, the kettle's coals, lantern glass and dark steel.
+// grate steel, the kettle's coals, lantern glass, dark steel and the bulbs
+// of the string of lights.
 constexpr Region kEnamel = {0.0f, 0.5f, 1.0f, 1.0f};
 constexpr Region kGrateSteel = {0.0f, 0.25f, 0.5f, 0.5f};
 constexpr Region kKettleCoals = {0.5f, 0.25f, 1.0f, 0.5f};
 constexpr Region kLanternGlass = {0.0f, 0.0f, 0.5f, 0.25f};
-constexpr Region kSteel = {0.5f, 0.0f, 1.0f, 0.25f};
+constexpr Region kSteel = {0.5f, 0.0f, 0.75f, 0.25f};
+constexpr Region kBulb = {0.75f, 0.0f, 1.0f, 0.25f};
 
 }  // namespace park

@@ -25,6 +25,11 @@ constexpr float kKettleRadius = 2.8f;
 constexpr float kKettleRimHeight = 7.6f;
 
 constexpr V3 kLantern = {-14.2f, kTableTop, 32.9f};
+// A string of lights hangs between two poles behind the table.
+constexpr V3 kLightPoleA = {-24.0f, 0.0f, 40.0f};
+constexpr V3 kLightPoleB = {8.0f, 0.0f, 41.0f};
+constexpr float kLightPoleHeight = 26.0f;
+constexpr float kLightSag = 5.0f;
 constexpr V3 kCrates = {2.0f, 0.0f, 37.0f};
 
 // The ground is a polar grid around this point, its texture a polar map.
@@ -42,6 +47,7 @@ constexpr Glow kGlows[] = {
     {{15.0f, 6.0f, 22.0f}, 26.0f, 1.0f},   // barrel coals
     {{-25.0f, 6.5f, 14.0f}, 20.0f, 0.85f}, // kettle coals
     {{-14.2f, 9.0f, 32.9f}, 30.0f, 0.9f},  // lantern on the table
+    {{-8.0f, 22.0f, 40.5f}, 45.0f, 0.3f},  // string of lights
 };
 
 // Warm light at a point from all glows, 0 (moonlight only) to about 1.

@@ -329,6 +329,40 @@ void lantern(SetBuilder& b) {
     b.tube({l.x, l.y + 3.2f, l.z}, {l.x + 0.4f, l.y + 2.5f, l.z}, 0.05f, 4, kSteel);
 }
 
+// The wire sags between the poles; bulbs hang from it at even steps.
+V3 wirePoint(float t) {
+    const V3 a = kLightPoleA + V3{0.0f, kLightPoleHeight, 0.0f};
+    const V3 b = kLightPoleB + V3{0.0f, kLightPoleHeight, 0.0f};
+    return a + (b - a) * t - V3{0.0f, kLightSag * 4.0f * t * (1.0f - t), 0.0f};
+}
+
+void lightPoles(SetBuilder& b) {
+    for (const V3 pole : {kLightPoleA, kLightPoleB}) {
+        b.tube(pole, pole + V3{0.0f, kLightPoleHeight + 1.0f, 0.0f}, 0.45f, 6, kDarkWood);
+    }
+}
+
+void stringOfLights(SetBuilder& b) {
+    const int spans = 24;
+    for (int i = 0; i < spans; ++i) {
+        b.tube(wirePoint(static_cast<float>(i) / spans), wirePoint(static_cast<float>(i + 1) / spans), 0.04f, 3,
+               kSteel);
+    }
+    const int bulbs = 14;
+    for (int i = 1; i < bulbs; ++i) {
+        const V3 top = wirePoint(static_cast<float>(i) / bulbs);
+        const V3 centre = top - V3{0.0f, 0.55f, 0.0f};
+        b.tube(top, centre, 0.05f, 3, kSteel);
+        b.sheet(8, 5,
+                [&](float s, float t) {
+                    const float a = s * 2 * kPi, phi = (1.0f - t) * kPi;
+                    const float r = 0.32f * std::sin(phi);
+                    return centre + V3{r * std::cos(a), 0.4f * std::cos(phi), r * std::sin(a)};
+                },
+                kBulb);
+    }
+}
+
 }  // namespace
 
 void writeParkSet(const std::string& path) {
@@ -345,6 +379,7 @@ void writeParkSet(const std::string& path) {
     crate(b, kCrates + V3{0.4f, 2.9f, 0.2f}, 0.42f);
     crate(b, kCrates + V3{4.6f, 0.0f, -1.2f}, -0.2f);
     paperSheet(b);
+    lightPoles(b);
     obj.material("tonne");
     barrelGrill(b);
     obj.material("fleisch");
@@ -353,6 +388,7 @@ void writeParkSet(const std::string& path) {
     kettleGrill(b);
     grates(b);
     lantern(b);
+    stringOfLights(b);
     obj.save(path);
 }
 

@@ -109,8 +109,10 @@ Rgba steak(float s, float t) {
     const float r = std::hypot(s - 0.5f, t - 0.5f) * 2.0f;
     const float marbling = fbm(s * 16.0f, t * 16.0f, 5, 111u);
     Rgba c = mix(rgb8(92, 42, 32), rgb8(132, 64, 46), marbling);
-    const float sear = smoothstep(0.8f, 0.96f, std::sin((s + t) * 14.0f * kPi));
-    c = mix(c, rgb8(34, 16, 10), sear * 0.9f);
+    // A few grill marks across the top, and a browned crust all over.
+    const float sear = smoothstep(0.93f, 0.99f, std::sin((s + t) * 7.0f * kPi + marbling));
+    c = mix(c, rgb8(60, 30, 20), 0.35f * fbm(s * 40.0f, t * 40.0f, 3, 112u));
+    c = mix(c, rgb8(34, 16, 10), sear * 0.8f);
     c = mix(c, rgb8(210, 180, 140), smoothstep(0.8f, 0.95f, r) * 0.7f);
     return lit(c, 0.55f, 0.6f);
 }
@@ -149,6 +151,13 @@ Rgba lanternGlass(float s, float t) {
     return mix(c, rgb8(20, 18, 16), std::max(frame, bar));
 }
 
+// A warm bulb, brightest at its filament, a touch amber at the base.
+Rgba bulb(float s, float t) {
+    const float filament = std::exp(-std::pow((t - 0.45f) * 4.0f, 2.0f));
+    const float sparkle = 0.9f + 0.1f * std::sin(s * 2 * kPi * 3.0f);
+    return mix(rgb8(255, 170, 80), rgb8(255, 246, 214), filament * sparkle);
+}
+
 }  // namespace
 
 void paintWood(const std::string& path) {
@@ -185,6 +194,7 @@ void paintGrill(const std::string& path) {
     paintRegion(image, kKettleCoals, [](float s, float t) { return embers(s * 30.0f, t * 5.0f, 151u, 0.9f); });
     paintRegion(image, kLanternGlass, lanternGlass);
     paintRegion(image, kSteel, steel);
+    paintRegion(image, kBulb, bulb);
     image.saveJpeg(path, 92);
 }
 
