@@ -7,7 +7,7 @@
 namespace park {
 
 // skybox.jpg: the night panorama, the ground (a polar map around
-// kGroundCentre: s = angle / 2 pi, t = sqrt(radius / kGroundRadius)), bark
+// kGroundCentre: s = angle / 2 pi, t as groundRadius maps it), bark
 // and tree crowns (s around, t from the bottom of the crown to its top).
 constexpr Region kSky = {0.0f, 0.5f, 1.0f, 1.0f};
 constexpr Region kBark = {0.0f, 0.44f, 0.125f, 0.5f};

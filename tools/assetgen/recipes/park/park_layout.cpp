@@ -4,6 +4,11 @@
 
 namespace park {
 
+float groundRadius(float t) {
+    const float k = 25.0f;
+    return k * (std::pow(1.0f + kGroundRadius / k, t) - 1.0f);
+}
+
 float warmLight(V3 p) {
     float sum = 0.0f;
     for (const Glow& g : kGlows) {

@@ -50,6 +50,11 @@ constexpr Glow kGlows[] = {
     {{-8.0f, 22.0f, 40.5f}, 45.0f, 0.3f},  // string of lights
 };
 
+// The ground map's radius at its t coordinate (0 at the centre, 1 at the
+// rim). Texels thin out logarithmically with distance, as the view does, so
+// far ground is not drawn from many more texels than it has pixels.
+float groundRadius(float t);
+
 // Warm light at a point from all glows, 0 (moonlight only) to about 1.
 float warmLight(V3 p);
 

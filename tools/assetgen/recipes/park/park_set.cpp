@@ -49,7 +49,7 @@ void ground(SetBuilder& b) {
     const int rings = 22;
     b.sheet(96, rings,
             [&](float s, float t) {
-                const float r = kGroundRadius * t * t;
+                const float r = groundRadius(t);
                 const float a = s * 2 * kPi;
                 return polar(kGroundCentre, r, a, groundHeight(r, a));
             },

@@ -69,7 +69,7 @@ Rgba skyColour(float s, float t) {
 }
 
 V3 groundPoint(float s, float t) {
-    const float r = kGroundRadius * t * t, a = s * 2 * kPi;
+    const float r = groundRadius(t), a = s * 2 * kPi;
     return {kGroundCentre.x + r * std::cos(a), 0.0f, kGroundCentre.z + r * std::sin(a)};
 }
 
