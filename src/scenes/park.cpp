@@ -44,7 +44,8 @@ Vec3 pathSample(const Mesh* path, float u) {
     return samplePath(path->positions, g.first, g.count, u);
 }
 
-void flipBlotTexCoords() {
+// Turns the blot's texture coordinates round and sizes the morph buffer to it.
+void prepareBlot() {
     if (blotMesh->uvs.empty()) fatalError("data/park/inkblot.obj has no texture coordinates");
     const MeshGroup& g = blotMesh->groups[0];
     for (int j = 0; j < g.count; ++j) {
@@ -120,7 +121,7 @@ ParkScene::ParkScene(float start, float end) : Scene("park", start, end) {
     requireGroup(blotMesh, "data/park/inkblot.obj");
     requireGroup(cameraPath, "data/park/campath.obj");
     requireGroup(lookPath, "data/park/lookpath.obj");
-    flipBlotTexCoords();
+    prepareBlot();
 }
 
 void ParkScene::draw(float x) {
