@@ -1,4 +1,4 @@
-// Shadows (pictures) and tinted masks: u_matrix places the quad, "tex" on unit 0; colour u_color, opacity = tex.r * u_factor + u_offset.
+// Picture shadows and ink spots: colour u_color at opacity tex.r * u_factor + u_offset; "tex" on unit 0, u_matrix places the quad.
 #version 330
 layout(location = 0) in vec3 position;
 layout(location = 2) in vec2 texcoord;
@@ -11,12 +11,12 @@ void main() {
 //__FRAGMENT_SHADER__
 #version 330
 uniform sampler2D tex;
+uniform vec3 u_color;
 uniform float u_factor;
 uniform float u_offset;
-uniform vec3 u_color;
 in vec2 v_uv;
 out vec4 fragColor;
 void main() {
-    float alpha = clamp(texture(tex, v_uv).r * u_factor + u_offset, 0.0, 1.0);
-    fragColor = vec4(u_color, alpha);
+    float a = clamp(texture(tex, v_uv).r * u_factor + u_offset, 0.0, 1.0);
+    fragColor = vec4(u_color, a);
 }

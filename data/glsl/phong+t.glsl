@@ -1,4 +1,4 @@
-// Textured Phong for lit meshes (rocket, park, end): u_projection and u_modelview place the mesh, u_lightpos is the light in view space, u_alpha the opacity, "tex" the skin on unit 0.
+// Textured Phong for lit meshes (the rocket draws with it; park and end create it): u_projection and u_modelview place the mesh, u_lightpos is the light in view space, u_alpha the opacity, "tex" the skin on unit 0.
 #version 330
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;

@@ -1,8 +1,65 @@
+// The ink scene: a sheet of paper on which nine blots grow, show their words
+// and fade, one after another. It draws into the shared screen target while
+// the park scene shows it on a blot, and again once the rocket scene uses it
+// as the backdrop of its wipe.
+#include <cstdio>
+
+#include "draw.h"
+#include "gl.h"
+#include "music.h"
+#include "render_target.h"
+#include "scenes/ink_blot.h"
+#include "scenes/ink_schedule.h"
 #include "scenes/scenes.h"
-#include "timeline.h"
+#include "shader.h"
+#include "texture.h"
 
-InkScene::InkScene(float start, float end) : Scene("ink", start, end) {}
+namespace {
 
-// Not drawn yet: the scene keeps its window and loading step so the time
-// line, the key jumps and the loading count already hold.
-void InkScene::draw(float) {}
+InkBlot* blots[kInkBlotCount];
+ShaderProgram* paperProgram;
+
+void drawPaper(float clock) {
+    ShaderProgram* p = paperProgram;
+    glUseProgram(p->program);
+    glUniformMatrix2fv(p->uniform("u_papermat"), 1, GL_FALSE, kPaperMatrix);
+    glUniform4f(p->uniform("u_color"), 1.0f, 1.0f, 1.0f, 1.0f);
+    glUniform1f(p->uniform("u_offset"), 0.81f);
+    glUniform1f(p->uniform("u_scale"), 1.585f);
+    glUniform1f(p->uniform("u_alpha"), inkPaperAlpha(clock));
+    drawQuad({-1.0f, -1.0f}, {1.0f, -1.0f}, {-1.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, 1.0f}, {1.0f, 0.0f});
+    glUseProgram(0);
+}
+
+}  // namespace
+
+InkScene::InkScene(float start, float end) : Scene("ink", start, end) {
+    inkShared.textures[kInkBlobTexture] = new Texture("data/ink/blob.png", 0, 0);
+    char path[32];
+    for (unsigned i = 1; i <= 9; ++i) {
+        std::snprintf(path, sizeof path, "data/ink/text%u.png", i);
+        inkShared.textures[i - 1] = new Texture(path, 0, 0);
+    }
+    for (int k = 0; k < kInkBlotCount; ++k) blots[k] = new InkBlot(kInkBlotSettings[k]);
+    paperProgram = new ShaderProgram("data/glsl/ink_bg.glsl");
+    inkShared.blobProgram = new ShaderProgram("data/glsl/alpha_tex.glsl");
+    inkShared.combineProgram = new ShaderProgram("data/glsl/ink_combine.glsl");
+    inkShared.blotTarget = new RenderTarget(1024, 1024, GL_R8, false);
+}
+
+void InkScene::draw(float x) {
+    // 1. The scene's own clock starts when the park scene hands over.
+    const float clock = x - kInkClockOffset;
+    // 2. Into the shared target while a neighbour shows this picture.
+    const bool redirect = inkDrawsToScreenTarget(clock, music ? music->time() : 0.0f);
+    if (redirect) screenTarget->bind();
+    // 3. The paper replaces whatever the framebuffer held (blending is off).
+    drawPaper(clock);
+    // 4-5. The blots in table order, later ones over earlier ones.
+    for (int k = 0; k < kInkBlotCount; ++k) {
+        const InkBlotWeights w = inkBlotWeights(kInkSchedule[k], clock);
+        if (w.visible) blots[k]->composite(w.tau, w.growth, w.overlay);
+    }
+    // 6.
+    if (redirect) screenTarget->unbind();
+}

@@ -1,0 +1,129 @@
+// skybox.jpg: the night around the park (sky, moon, stars, distant trees and
+// the glow of a town), the ground with the barbecue's light baked into it,
+// bark and tree crowns.
+#include <cmath>
+
+#include "noise.h"
+#include "park_assets.h"
+#include "park_atlas.h"
+#include "park_layout.h"
+#include "park_paint.h"
+
+namespace park {
+
+namespace {
+
+constexpr float kPi = 3.14159265f;
+constexpr float kMoonAzimuth = 0.62f;  // s of the moon on the panorama
+constexpr float kMoonElevation = 0.42f;  // radians
+
+// Elevation (radians) seen from the tables for a point of the sky mesh.
+float skyElevation(float t) {
+    if (t <= 0.94f) {
+        const float y = -40.0f + 490.0f * t / 0.94f;
+        return std::atan2(y - 10.0f, kSkyRadius);
+    }
+    const float k = (t - 0.94f) / 0.06f;
+    const float y = 450.0f + 650.0f * std::sqrt(k);
+    return std::atan2(y - 10.0f, std::max(kSkyRadius * (1.0f - k), 1.0f));
+}
+
+Rgba nightGradient(float e) {
+    const Rgba horizon = rgb8(26, 92, 128);
+    const Rgba mid = rgb8(10, 38, 70);
+    const Rgba zenith = rgb8(3, 10, 26);
+    const float h = clamp01(e / 0.35f);
+    Rgba c = mix(horizon, mid, smoothstep(0.0f, 1.0f, h));
+    return mix(c, zenith, smoothstep(0.3f, 1.2f, e));
+}
+
+Rgba skyColour(float s, float t) {
+    const float e = skyElevation(t);
+    const float a = s * 2 * kPi;
+    Rgba c = nightGradient(e);
+    // The town's glow low in one quarter, in the palette's light cyan.
+    const float town = std::exp(-std::pow((s - 0.18f) * 5.0f, 2.0f)) * std::exp(-std::max(e, 0.0f) * 9.0f);
+    c = mix(c, rgb8(177, 232, 252), town * 0.35f);
+    // Thin clouds catching the moonlight.
+    const float cloud = smoothstep(0.55f, 0.8f, fbm(std::cos(a) * 3 + 10, e * 9.0f + std::sin(a) * 3, 5, 31u));
+    c = mix(c, rgb8(60, 96, 130), cloud * 0.45f * clamp01(e * 4.0f));
+    // The moon and its halo.
+    const float dm = std::hypot((s - kMoonAzimuth) * 2 * kPi * std::cos(e), e - kMoonElevation);
+    c = add(c, scaled(rgb8(177, 232, 252), 0.35f * std::exp(-dm * 9.0f)));
+    if (dm < 0.028f) {
+        const float crater = fbm(s * 900.0f, e * 140.0f, 3, 8u);
+        c = mix(c, rgba(0.93f + 0.05f * crater, 0.96f, 0.98f), smoothstep(0.028f, 0.024f, dm) * (0.8f + 0.2f * crater));
+    }
+    // Stars, fewer near the horizon's haze.
+    const int gx = static_cast<int>(s * 2400.0f), gy = static_cast<int>(e * 900.0f);
+    const float star = hash01(gx, gy, 5u);
+    if (star > 0.992f && e > 0.08f && cloud < 0.4f) {
+        const float fx = s * 2400.0f - gx - 0.5f, fy = e * 900.0f - gy - 0.5f;
+        const float core = std::exp(-(fx * fx + fy * fy) * 9.0f) * (star - 0.992f) / 0.008f;
+        c = add(c, scaled(rgba(0.85f, 0.92f, 1.0f), core * clamp01(e * 5.0f)));
+    }
+    // A far tree line over the hills.
+    const float line = 0.035f + 0.05f * fbm(s * 40.0f, 1.0f, 4, 21u) + 0.02f * fbm(s * 220.0f, 2.0f, 2, 22u);
+    if (e < line) c = mix(rgb8(4, 14, 20), rgb8(8, 26, 34), clamp01(e / line));
+    return c;
+}
+
+V3 groundPoint(float s, float t) {
+    const float r = groundRadius(t), a = s * 2 * kPi;
+    return {kGroundCentre.x + r * std::cos(a), 0.0f, kGroundCentre.z + r * std::sin(a)};
+}
+
+Rgba groundColour(float s, float t) {
+    const V3 p = groundPoint(s, t);
+    const float coarse = fbm(p.x / 40.0f, p.z / 40.0f, 4, 61u);
+    const float fine = fbm(p.x / 2.5f, p.z / 2.5f, 3, 62u);
+    Rgba grass = mix(rgb8(18, 44, 36), rgb8(34, 62, 44), coarse);
+    grass = scaled(grass, 0.8f + 0.4f * fine);
+    // Trodden earth and gravel around the barbecue.
+    const V3 d = p - V3{-5.0f, 0.0f, 25.0f};
+    const float ragged = 22.0f * (fbm(p.x / 14.0f, p.z / 14.0f, 4, 64u) - 0.5f);
+    const float patch = smoothstep(44.0f, 24.0f, std::sqrt(d.x * d.x * 0.8f + d.z * d.z) + ragged);
+    const Rgba earth = scaled(mix(rgb8(70, 60, 50), rgb8(98, 92, 84), fine), 0.85f + 0.3f * hash01(static_cast<int>(p.x * 8), static_cast<int>(p.z * 8), 3u));
+    Rgba base = mix(grass, earth, patch);
+    // Dark soot around each grill, and shade right under the table.
+    for (const V3 g : {kBarrelGrill, kKettleGrill}) {
+        const V3 q = p - g;
+        base = scaled(base, 1.0f - 0.5f * std::exp(-(q.x * q.x + q.z * q.z) / 20.0f));
+    }
+    const V3 q = p - kTableCentre;
+    const float under = smoothstep(1.0f, 0.0f, std::max(std::fabs(q.x) - 8.0f, std::fabs(q.z) - 3.0f));
+    base = scaled(base, 1.0f - 0.55f * under);
+    const float distance = std::sqrt(d.x * d.x + d.z * d.z);
+    const float ambient = 0.75f - 0.35f * smoothstep(80.0f, 600.0f, distance);
+    // Firelight flickers unevenly over the ground rather than pooling in a disc.
+    const float flicker = 0.75f + 0.5f * fbm(p.x / 9.0f, p.z / 9.0f, 3, 63u);
+    return lit(base, ambient, 0.9f * flicker * warmLight({p.x, 1.0f, p.z}));
+}
+
+Rgba barkColour(float s, float t) {
+    const float streak = fbm(s * 30.0f, t * 3.0f, 4, 71u);
+    return scaled(mix(rgb8(26, 24, 24), rgb8(58, 52, 50), streak), 0.7f + 0.5f * t);
+}
+
+Rgba foliageColour(float s, float t) {
+    const float clumps = fbm(s * 70.0f, t * 22.0f, 5, 81u);
+    const float leaves = hash01(static_cast<int>(s * 3000.0f), static_cast<int>(t * 120.0f), 82u);
+    Rgba c = mix(rgb8(8, 26, 24), rgb8(30, 66, 58), smoothstep(0.3f, 0.75f, clumps));
+    c = scaled(c, 0.75f + 0.35f * leaves);
+    // Moonlight on the top of the crown, shadow beneath.
+    const float top = smoothstep(0.35f, 1.0f, t);
+    return add(scaled(c, 0.45f + 0.7f * t), scaled(rgb8(90, 140, 170), top * clumps * 0.35f));
+}
+
+}  // namespace
+
+void paintSky(const std::string& path) {
+    Image image(4096, 2048);
+    paintRegion(image, kSky, skyColour);
+    paintRegion(image, kGround, groundColour);
+    paintRegion(image, kBark, barkColour);
+    paintRegion(image, kFoliage, foliageColour);
+    image.saveJpeg(path, 92);
+}
+
+}  // namespace park
