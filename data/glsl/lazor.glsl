@@ -26,11 +26,12 @@ void main() {
     float fast = texture(noise, v_screen * 3.1 + vec2(1.7 * time, 0.6 * time)).g;
     float halo = t.a * (0.7 + 0.6 * slow);
     float core = t.r * (0.85 + 0.3 * fast);
-    vec3 light = color.rgb * (halo * intensity.x + core * intensity.y);
-    // Whatever a channel carries beyond 1 spills into the others: hot light
-    // burns towards white instead of clipping to a flat primary.
-    vec3 over = max(light - 1.0, 0.0);
-    light += vec3(dot(over, vec3(0.45, 0.35, 0.45)));
+    // The halo keeps the colour's hue however hot it is fed; the core burns
+    // towards white, the more so the further the colour runs past 1.
+    vec3 glow = 1.0 - exp(-color.rgb * halo * intensity.x);
+    float peak = max(color.r, max(color.g, color.b));
+    vec3 hot = mix(color.rgb, vec3(peak), 0.55) * core * intensity.y;
+    vec3 light = glow + hot + vec3(max(peak * core * intensity.y - 1.0, 0.0) * 0.5);
     float alpha = clamp(color.a, 0.0, 1.0);
     fragColor = vec4(light, alpha);
 }

@@ -1,4 +1,4 @@
-// Lazor burn marks: "tex" (unit 0) red = heat across the cut, green = char, alpha = coverage; "noise" (unit 1) embers; "color" ember colour (may exceed 1); "intensity" x = glow gain, y = white-hot gain; u_alpha opacity; u_matrix placement.
+// Lazor burn marks: "tex" (unit 0) red = heat across the cut, green = char, alpha = coverage; "noise" (unit 1) embers; "time" seconds; "color" ember colour (may exceed 1); "intensity" x = glow gain, y = white-hot gain; u_alpha opacity; u_matrix placement.
 #version 330
 layout(location = 0) in vec3 position;
 layout(location = 2) in vec2 texcoord;
@@ -14,6 +14,7 @@ void main() {
 #version 330
 uniform sampler2D tex;
 uniform sampler2D noise;
+uniform float time;
 uniform vec4 color;
 uniform vec2 intensity;
 uniform float u_alpha;
@@ -22,13 +23,15 @@ in vec2 v_screen;
 out vec4 fragColor;
 void main() {
     vec4 t = texture(tex, v_uv);
-    // Embers: coarse patches that glow and die, fine grain that flickers.
-    float patches = texture(noise, v_screen * 2.3).b;
-    float grain = texture(noise, v_screen * 9.0).r;
-    float ember = smoothstep(0.3, 0.8, patches) * (0.55 + 0.9 * grain);
-    float heat = t.r * (0.35 + ember);
-    vec3 glow = color.rgb * heat * intensity.x * 0.5;
-    glow += vec3(1.0, 0.55, 0.25) * pow(heat, 3.0) * intensity.y * 2.0;
+    // Embers: coarse patches that glow and die along the cut, fine grain
+    // that flickers; the seam glows pink-red, the embers orange.
+    float patches = texture(noise, v_screen * 2.3 + vec2(0.05 * time, 0.0)).b;
+    float grain = texture(noise, v_screen * 9.0 + vec2(0.0, 0.9 * time)).r;
+    float ember = smoothstep(0.35, 0.75, patches) * (0.4 + 1.2 * grain);
+    float heat = t.r * (0.45 + 0.8 * ember);
+    vec3 glow = 1.0 - exp(-color.rgb * heat * intensity.x * 0.6);
+    glow += vec3(1.0, 0.42, 0.08) * ember * heat * intensity.x * 0.45;
+    glow += vec3(1.0, 0.8, 0.6) * pow(heat, 3.0) * intensity.y;
     // Charred edges darken whatever lies under the cut.
     float coverage = t.a * u_alpha * clamp(color.a, 0.0, 1.0);
     float char = t.g * (0.6 + 0.4 * grain);

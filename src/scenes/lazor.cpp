@@ -98,6 +98,8 @@ void drawBurnMarks() {
     glUseProgram(burnProgram->program);
     bindNoise(*burnProgram);
     glUniform1f(burnProgram->uniform("u_alpha"), 1.0f);
+    // The embers flicker on the same clock as the beams.
+    glUniform1f(burnProgram->uniform("time"), plan.frame.time);
     const Mat4 identity(1.0f);
     glUniformMatrix4fv(burnProgram->uniform("u_matrix"), 1, GL_FALSE, identity.m);
     for (int i = 0; i < plan.burnCount; ++i) drawBurn(plan.burns[i]);

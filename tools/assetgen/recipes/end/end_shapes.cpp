@@ -33,6 +33,20 @@ void addBox(ObjBuilder& b, V3 lo, V3 hi, UvRect uv) {
     addQuad(b, c[0], c[1], c[5], c[4], uv);  // bottom
 }
 
+void addTurnedBox(ObjBuilder& b, V3 centre, V3 half, float angle, UvRect uv) {
+    V3 c[8];
+    for (int i = 0; i < 8; ++i) {
+        const V3 corner = {(i & 1) ? half.x : -half.x, (i & 2) ? 2.0f * half.y : 0.0f, (i & 4) ? half.z : -half.z};
+        c[i] = turnY(centre + corner, centre, angle);
+    }
+    addQuad(b, c[4], c[5], c[7], c[6], uv);  // front
+    addQuad(b, c[1], c[0], c[2], c[3], uv);  // back
+    addQuad(b, c[5], c[1], c[3], c[7], uv);  // right
+    addQuad(b, c[0], c[4], c[6], c[2], uv);  // left
+    addQuad(b, c[6], c[7], c[3], c[2], uv);  // top
+    addQuad(b, c[0], c[1], c[5], c[4], uv);  // bottom
+}
+
 void addTube(ObjBuilder& b, V3 base, float radius, float height, int segments, UvRect uv, bool inward) {
     const float sign = inward ? -1.0f : 1.0f;
     for (int i = 0; i < segments; ++i) {

@@ -20,15 +20,15 @@ float plume(float x, float s, float t) {
     const float rise = std::fmax(s - kBase, 0.0f) / (1.0f - kBase);
     const float sway = 0.06f * rise * std::sin(kTwoPi * (t + s * 0.8f)) +
                        0.12f * rise * (tilingFbm(0.3f, s * 0.5f - t, 4, 2, 21u) - 0.5f);
-    const float width = 0.07f + 0.3f * rise;
+    const float width = 0.08f + 0.34f * rise;
     const float d = (x - 0.5f - sway) / width;
     const float body = std::exp(-d * d);
     const float swirl = tilingFbm(x * 1.5f, s - t, 4, 4, 9u);
-    const float wisps = smoothstep(0.35f, 0.75f, swirl);
-    const float start = smoothstep(kBase - 0.02f, kBase + 0.08f, s);
-    const float fade = 1.0f - smoothstep(0.55f, 0.98f, s);
+    const float wisps = smoothstep(0.3f, 0.7f, swirl);
+    const float start = smoothstep(kBase - 0.02f, kBase + 0.06f, s);
+    const float fade = 1.0f - smoothstep(0.7f, 0.99f, s);
     const float edge = smoothstep(0.0f, 0.12f, x) * smoothstep(0.0f, 0.12f, 1.0f - x);
-    return body * (0.35f + 0.65f * wisps) * start * fade * edge * (1.0f - 0.45f * rise);
+    return body * (0.3f + 0.9f * wisps) * start * fade * edge * (1.0f - 0.35f * rise);
 }
 }  // namespace
 
@@ -39,7 +39,7 @@ void makeSmokeAtlas(const std::string& path) {
         const int frame = (3 - row) * 8 + c;
         const float x = u * 8.0f - static_cast<float>(c);
         const float s = v * 4.0f - static_cast<float>(row);
-        const float density = clamp01(plume(x, s, static_cast<float>(frame) / 32.0f) * 1.3f);
+        const float density = clamp01(plume(x, s, static_cast<float>(frame) / 32.0f) * 2.0f);
         // Warm grey low down where the coals light it, cooler as it thins.
         const Rgba low = rgb8(150, 132, 116), high = rgb8(176, 174, 170);
         Rgba col = mix(low, high, clamp01((s - kBase) * 1.8f));

@@ -24,24 +24,49 @@ void fillEllipse(Image& img, float cx, float cy, float rx, float ry, float angle
     }
 }
 
-// The frond: a stem curling at the tip, leaflets in pairs that shrink
-// towards it, each leaflet tilted forward along the stem.
-void drawFrond(Image& img, float cx, float cy, float height, const Rgba& color) {
-    constexpr int kSteps = 26;
-    for (int i = 0; i <= kSteps * 4; ++i) {
-        const float t = static_cast<float>(i) / (kSteps * 4);
-        const float x = cx + height * 0.18f * std::sin(t * 2.2f), y = cy + height * (0.5f - t);
-        fillEllipse(img, x, y, 5.0f * (1.0f - 0.6f * t) + 1.5f, 5.0f * (1.0f - 0.6f * t) + 1.5f, 0.0f, color);
+// The frond: a stem that bends gently and curls over at the tip, pinnae in
+// pairs that sweep towards the tip and shrink along it, each pinna a row of
+// small leaflets so it reads as a fern and not a feather.
+struct StemPoint {
+    float x, y, tx, ty;  // position and unit tangent towards the tip
+};
+StemPoint stemAt(float cx, float cy, float height, float t) {
+    const float bend = 0.16f * height;
+    const float x = cx + bend * (std::sin(t * 2.0f) - 0.6f * t * t * t);
+    const float y = cy + height * (0.5f - t);
+    const float dx = bend * (2.0f * std::cos(t * 2.0f) - 1.8f * t * t), dy = -height;
+    const float l = std::hypot(dx, dy);
+    return {x, y, dx / l, dy / l};
+}
+
+void drawPinna(Image& img, float x, float y, float dx, float dy, float length, const Rgba& color) {
+    constexpr int kLeaflets = 7;
+    for (int k = 0; k < kLeaflets; ++k) {
+        const float s = (static_cast<float>(k) + 0.5f) / kLeaflets;
+        const float r = length * 0.11f * (1.0f - 0.6f * s) + 1.5f;
+        fillEllipse(img, x + dx * length * s, y + dy * length * s, r * 1.25f, r, std::atan2(dy, dx), color);
     }
-    for (int i = 1; i < kSteps; ++i) {
-        const float t = static_cast<float>(i) / kSteps;
-        const float x = cx + height * 0.18f * std::sin(t * 2.2f), y = cy + height * (0.5f - t);
-        const float slope = std::atan(0.18f * 2.2f * std::cos(t * 2.2f));
-        const float size = height * 0.2f * std::sin(3.14159f * (0.15f + 0.85f * t)) * (1.0f - 0.55f * t);
+}
+
+void drawFrond(Image& img, float cx, float cy, float height, const Rgba& color) {
+    constexpr int kStemSteps = 160;
+    for (int i = 0; i <= kStemSteps; ++i) {
+        const float t = static_cast<float>(i) / kStemSteps;
+        const StemPoint p = stemAt(cx, cy, height, t);
+        const float r = 6.0f * (1.0f - 0.7f * t) + 1.2f;
+        fillEllipse(img, p.x, p.y, r, r, 0.0f, color);
+    }
+    constexpr int kPairs = 13;
+    for (int i = 0; i < kPairs; ++i) {
+        const float t = 0.1f + 0.86f * static_cast<float>(i) / kPairs;
+        const StemPoint p = stemAt(cx, cy, height, t);
+        const float length = height * 0.34f * std::sin(3.14159f * (0.12f + 0.88f * t)) * (1.0f - 0.45f * t);
         for (const float side : {-1.0f, 1.0f}) {
-            const float a = slope + side * 1.15f;
-            const float ox = std::cos(a) * size * 0.55f * side, oy = -std::fabs(std::sin(a)) * size * 0.3f;
-            fillEllipse(img, x + ox, y + oy, size * 0.55f, size * 0.13f + 2.0f, side * (-0.35f) - slope * side, color);
+            // Out to the side, leaning towards the tip.
+            const float nx = -p.ty * side, ny = p.tx * side;
+            const float dx = nx + 0.6f * p.tx, dy = ny + 0.6f * p.ty;
+            const float l = std::hypot(dx, dy);
+            drawPinna(img, p.x, p.y, dx / l, dy / l, length, color);
         }
     }
 }
@@ -89,7 +114,7 @@ void makeEmblem(const std::string& path) {
     const Rgba light = rgb8(232, 248, 255), cyan = rgb8(177, 232, 252), teal = rgb8(26, 154, 214);
     drawRing(img, c, c - 40.0f, 300.0f, 10.0f, cyan);
     drawRing(img, c, c - 40.0f, 280.0f, 3.0f, rgba(teal.r, teal.g, teal.b, 0.9f));
-    drawFrond(img, c, c - 70.0f, 430.0f, light);
+    drawFrond(img, c, c - 40.0f, 420.0f, light);
     const Font display(kDisplayFont);
     const Font sans(kSansFont);
     centred(img, display, "VELDMARCH", kSize - 86.0f, 92, light, 10.0f);

@@ -23,7 +23,7 @@ void makeBeam(const std::string& dir) {
         const float r = std::sqrt(across * across + along * along);
         const float edge = 1.0f - smoothstep(0.75f, 1.0f, r);
         const float core = gauss(r, 0.13f) * edge;
-        const float halo = (0.75f * gauss(r, 0.42f) + 0.25f * gauss(r, 0.8f)) * edge;
+        const float halo = (0.6f * gauss(r, 0.3f) + 0.4f * gauss(r, 0.65f)) * edge;
         return rgba(core, core, core, halo);
     });
     beam.savePng(dir + "/beam.png");
@@ -58,7 +58,7 @@ void makeBurn(const std::string& dir) {
         const float r = std::sqrt(across * across + along * along);
         const float edge = 1.0f - smoothstep(0.8f, 1.0f, r);
         const float cooling = 0.45f + 0.55f * std::exp(-std::max(v - 0.1f, 0.0f) * 5.0f);
-        const float heat = gauss(r, 0.28f) * cooling;
+        const float heat = (0.7f * gauss(r, 0.22f) + 0.3f * gauss(r, 0.5f)) * cooling;
         const float ragged = 0.8f + 0.2f * fbm(u * 6.0f, v * 24.0f, 3, 11u);
         const float cover = gauss(r, 0.62f) * edge * ragged;
         return rgba(heat * edge, clamp01(0.5f + 0.5f * gauss(r, 0.5f)), 0.0f, cover);
