@@ -26,7 +26,9 @@ void addDrums(ObjBuilder& b) {
 
 void addSky(ObjBuilder& b) {
     b.material("skybox");
-    addTube(b, {0.0f, -60.0f, 0.0f}, 900.0f, 700.0f, 48, {0.0f, 0.002f, 1.0f, 0.96f}, true);
+    // The tube stands on the ground plane, which reaches past it, so the sky
+    // is only drawn where it shows above the horizon.
+    addTube(b, {0.0f, 0.0f, 0.0f}, 900.0f, 640.0f, 48, {0.0f, 0.002f, 1.0f, 0.96f}, true);
     addDisc(b, {0.0f, 640.0f, 0.0f}, 900.0f, 48, {0.0f, 0.96f, 1.0f, 0.998f}, true);
 }
 
