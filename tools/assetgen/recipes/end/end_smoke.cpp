@@ -41,7 +41,7 @@ void makeSmokeAtlas(const std::string& path) {
         const float s = v * 4.0f - static_cast<float>(row);
         const float density = clamp01(plume(x, s, static_cast<float>(frame) / 32.0f) * 2.0f);
         // Warm grey low down where the coals light it, cooler as it thins.
-        const Rgba low = rgb8(150, 132, 116), high = rgb8(176, 174, 170);
+        const Rgba low = rgb8(196, 178, 160), high = rgb8(214, 212, 206);
         Rgba col = mix(low, high, clamp01((s - kBase) * 1.8f));
         col.a = density;
         return col;
