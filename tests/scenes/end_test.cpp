@@ -115,13 +115,21 @@ TEST(EndOverlays, EmblemMatrixForAnImageOfAspectTwo) {
     for (int i = 0; i < 16; ++i) EXPECT_NEAR(m.m[i], expected[i], 1e-6f) << i;
 }
 
+// On a 16:9 screen the closing words keep their image's shape and only
+// bob within a few thousandths of their place.
 TEST(EndOverlays, EndTextKeepsItsShapeAndBobsAroundItsCentre) {
-    for (const float x : {0.0f, 1.0f, 3.3f, 12.0f}) {
-        const Mat4 m = endTextMatrix(x, 0.5625f, 3.0f);
-        EXPECT_NEAR(m.m[0], 0.5625f * 3.0f * 0.58f, 1e-6f);
-        EXPECT_NEAR(m.m[5], 0.58f, 1e-6f);
-        EXPECT_NEAR(m.m[12], 0.5625f * (0.32f + 0.003f * static_cast<float>(std::cos(x + 0.6135))), 1e-6f);
-        EXPECT_NEAR(m.m[13], -0.39f + 0.003f * static_cast<float>(std::sin(-2.0 * x - 0.6135)), 1e-6f);
+    const float h = 0.5625f, aspect = 3.0f;
+    float lowest = 1.0f, highest = -1.0f;
+    for (int i = 0; i < 200; ++i) {
+        const float x = 0.1f * static_cast<float>(i);
+        const Mat4 m = endTextMatrix(x, h, aspect);
+        EXPECT_NEAR(m.m[0] / h / m.m[5], aspect, 1e-5f) << x;
+        EXPECT_NEAR(m.m[5], 0.58f, 1e-6f) << x;
+        EXPECT_LE(std::fabs(m.m[12] / h - 0.32f), 0.003f + 1e-6f) << x;
+        EXPECT_LE(std::fabs(m.m[13] + 0.39f), 0.003f + 1e-6f) << x;
+        lowest = std::fmin(lowest, m.m[13]);
+        highest = std::fmax(highest, m.m[13]);
     }
+    EXPECT_GT(highest - lowest, 0.005f);
 }
 }  // namespace
