@@ -39,13 +39,22 @@ StemPoint stemAt(float cx, float cy, float height, float t) {
     return {x, y, dx / l, dy / l};
 }
 
+// A pinna: a thin midrib with pairs of small leaflets angled towards its tip.
 void drawPinna(Image& img, float x, float y, float dx, float dy, float length, const Rgba& color) {
-    constexpr int kLeaflets = 7;
+    const float nx = -dy, ny = dx;
+    for (float s = 0.0f; s <= 1.0f; s += 0.02f) fillEllipse(img, x + dx * length * s, y + dy * length * s, 1.6f, 1.6f, 0.0f, color);
+    constexpr int kLeaflets = 6;
     for (int k = 0; k < kLeaflets; ++k) {
-        const float s = (static_cast<float>(k) + 0.5f) / kLeaflets;
-        const float r = length * 0.11f * (1.0f - 0.6f * s) + 1.5f;
-        fillEllipse(img, x + dx * length * s, y + dy * length * s, r * 1.25f, r, std::atan2(dy, dx), color);
+        const float s = (static_cast<float>(k) + 0.6f) / kLeaflets;
+        const float r = length * 0.12f * (1.0f - 0.55f * s) + 1.0f;
+        const float px = x + dx * length * s, py = y + dy * length * s;
+        for (const float side : {-1.0f, 1.0f}) {
+            const float ax = nx * side + dx * 0.7f, ay = ny * side + dy * 0.7f;
+            const float l = std::hypot(ax, ay);
+            fillEllipse(img, px + ax / l * r * 0.9f, py + ay / l * r * 0.9f, r * 1.05f, r * 0.42f, std::atan2(ay, ax), color);
+        }
     }
+    fillEllipse(img, x + dx * length, y + dy * length, 2.5f, 2.5f, 0.0f, color);
 }
 
 void drawFrond(Image& img, float cx, float cy, float height, const Rgba& color) {
@@ -53,20 +62,37 @@ void drawFrond(Image& img, float cx, float cy, float height, const Rgba& color) 
     for (int i = 0; i <= kStemSteps; ++i) {
         const float t = static_cast<float>(i) / kStemSteps;
         const StemPoint p = stemAt(cx, cy, height, t);
-        const float r = 6.0f * (1.0f - 0.7f * t) + 1.2f;
+        const float r = 5.0f * (1.0f - 0.7f * t) + 1.2f;
         fillEllipse(img, p.x, p.y, r, r, 0.0f, color);
     }
-    constexpr int kPairs = 13;
+    constexpr int kPairs = 11;
     for (int i = 0; i < kPairs; ++i) {
-        const float t = 0.1f + 0.86f * static_cast<float>(i) / kPairs;
-        const StemPoint p = stemAt(cx, cy, height, t);
-        const float length = height * 0.34f * std::sin(3.14159f * (0.12f + 0.88f * t)) * (1.0f - 0.45f * t);
         for (const float side : {-1.0f, 1.0f}) {
+            // The two sides are staggered by half a step, as on a real frond.
+            const float t = 0.12f + 0.84f * (static_cast<float>(i) + (side > 0.0f ? 0.5f : 0.0f)) / kPairs;
+            const StemPoint p = stemAt(cx, cy, height, t);
+            const float length = height * 0.36f * std::sin(3.14159f * (0.15f + 0.85f * t)) * (1.0f - 0.5f * t);
             // Out to the side, leaning towards the tip.
             const float nx = -p.ty * side, ny = p.tx * side;
-            const float dx = nx + 0.6f * p.tx, dy = ny + 0.6f * p.ty;
+            const float dx = nx + 0.55f * p.tx, dy = ny + 0.55f * p.ty;
             const float l = std::hypot(dx, dy);
             drawPinna(img, p.x, p.y, dx / l, dy / l, length, color);
+        }
+    }
+}
+
+// A disc of night sky behind the frond, so the emblem reads over any part
+// of the set.
+void fillDisc(Image& img, float cx, float cy, float radius) {
+    const Rgba inner = rgb8(26, 154, 214), outer = rgb8(6, 34, 58);
+    for (int y = 0; y < img.height(); ++y) {
+        for (int x = 0; x < img.width(); ++x) {
+            const float d = std::hypot(static_cast<float>(x) + 0.5f - cx, static_cast<float>(y) + 0.5f - cy);
+            const float coverage = clamp01(radius - d + 0.5f);
+            if (coverage <= 0.0f) continue;
+            Rgba c = mix(inner, outer, smoothstep(0.0f, 1.0f, d / radius));
+            c.a = 0.6f;
+            img.blend(x, y, c, coverage);
         }
     }
 }
@@ -112,9 +138,10 @@ void makeEmblem(const std::string& path) {
     Image img(kSize, kSize);
     const float c = kSize / 2.0f;
     const Rgba light = rgb8(232, 248, 255), cyan = rgb8(177, 232, 252), teal = rgb8(26, 154, 214);
+    fillDisc(img, c, c - 40.0f, 296.0f);
     drawRing(img, c, c - 40.0f, 300.0f, 10.0f, cyan);
     drawRing(img, c, c - 40.0f, 280.0f, 3.0f, rgba(teal.r, teal.g, teal.b, 0.9f));
-    drawFrond(img, c, c - 40.0f, 420.0f, light);
+    drawFrond(img, c, c - 44.0f, 470.0f, light);
     const Font display(kDisplayFont);
     const Font sans(kSansFont);
     centred(img, display, "VELDMARCH", kSize - 86.0f, 92, light, 10.0f);
