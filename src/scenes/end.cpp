@@ -1,8 +1,118 @@
+// The closing shot: the barbecue set seen through a slowly drifting camera,
+// its smoke rising as an animated sprite, and after five seconds the emblem
+// and the closing words fading in on top, each bobbing gently.
+#include "draw.h"
+#include "gl.h"
+#include "math3d.h"
+#include "mesh.h"
+#include "random.h"
+#include "scenes/end_shot.h"
 #include "scenes/scenes.h"
+#include "screen.h"
+#include "shader.h"
+#include "texture.h"
 #include "timeline.h"
 
-EndScene::EndScene(float start, float end) : Scene("end", start, end) {}
+namespace {
+constexpr int kGroupCount = 6;
+const char* const kGroupTextures[kGroupCount] = {
+    "data/park/tonne.jpg",        "data/park/skybox.jpg", "data/park/fleisch.jpg",
+    "data/park/kasten_innen.jpg", "data/park/grill.jpg",  "data/park/boden.jpg",
+};
+constexpr float kSmokeAlpha = 0.385f;
 
-// Not drawn yet: the scene keeps its window and loading step so the time
-// line, the key jumps and the loading count already hold.
-void EndScene::draw(float) {}
+Mesh* grillMesh = nullptr;
+Texture* groupTextures[kGroupCount] = {};
+ShaderProgram* litProgram = nullptr;  // made with the set, never drawn with here
+ShaderProgram* texturedProgram = nullptr;
+ShaderProgram* groupPrograms[kGroupCount] = {};
+Texture* emblemTexture = nullptr;
+Texture* endTextTexture = nullptr;
+Texture* smokeAtlas = nullptr;
+
+void setMatrix(ShaderProgram& program, const char* name, const Mat4& m) {
+    glUniformMatrix4fv(program.uniform(name), 1, GL_FALSE, m.m);
+}
+
+void bindTexture(ShaderProgram& program, const Texture& texture) {
+    glActiveTexture(GL_TEXTURE0);
+    glEnable(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, texture.id);
+    glUniform1i(program.uniform("tex"), 0);
+}
+
+void drawSet(const Mat4& P, const Mat4& V) {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    const Mat4 PV = P * V;
+    for (int i = 0; i < kGroupCount; ++i) {
+        ShaderProgram& program = *groupPrograms[i];
+        glUseProgram(program.program);
+        setMatrix(program, "u_matrix", PV);
+        setMatrix(program, "u_modelview", V);
+        setMatrix(program, "u_projection", P);
+        glUniform1f(program.uniform("u_alpha"), 1.0f);
+        bindTexture(program, *groupTextures[i]);
+        grillMesh->drawGroup(i);
+        glUseProgram(0);
+    }
+}
+
+void drawSmoke(float x, const Mat4& PV) {
+    ShaderProgram& program = *texturedProgram;
+    glUseProgram(program.program);
+    bindTexture(program, *smokeAtlas);
+    setBlendMode(kBlendAlpha);
+    glUniform1f(program.uniform("u_alpha"), kSmokeAlpha);
+    setMatrix(program, "u_matrix", PV * endSmokeModel());
+    const AtlasCell cell = smokeCell(x);
+    drawQuad({-0.5f, -0.5f}, {0.5f, -0.5f}, {-0.5f, 0.5f}, {0.5f, 0.5f}, cell.tex0, cell.tex1);
+    glUseProgram(0);
+    glDisable(GL_DEPTH_TEST);
+}
+
+void drawOverlays(float x) {
+    ShaderProgram& program = *texturedProgram;
+    const float fade = overlayFade(x);
+    setBlendMode(kBlendAlpha);
+    glUseProgram(program.program);
+    bindTexture(program, *emblemTexture);
+    glUniform1f(program.uniform("u_alpha"), fade);
+    setMatrix(program, "u_matrix", emblemMatrix(x, screen.inverseAspect, emblemTexture->aspect));
+    drawUnitQuad();
+    setMatrix(program, "u_matrix", endTextMatrix(x, screen.inverseAspect, endTextTexture->aspect));
+    bindTexture(program, *endTextTexture);
+    drawUnitQuad();
+    glUseProgram(0);
+    setBlendMode(kBlendOff);
+}
+}  // namespace
+
+EndScene::EndScene(float start, float end) : Scene("end", start, end) {
+    grillMesh = new Mesh("data/park/grill.obj", 0.1f, false, true);
+    for (int i = 0; i < kGroupCount; ++i) groupTextures[i] = textureByPath(kGroupTextures[i]);
+    litProgram = new ShaderProgram("data/glsl/phong+t.glsl");
+    texturedProgram = new ShaderProgram("data/glsl/flat+t.glsl");
+    for (ShaderProgram*& program : groupPrograms) program = texturedProgram;
+    emblemTexture = new Texture("data/park/farnstell15.png", 0, kTextureInvertY);
+    endTextTexture = new Texture("data/park/endtext.png", 0, kTextureInvertY);
+    smokeAtlas = new Texture("data/park/smoketxt.png", 0, kTextureInvertY);
+}
+
+void EndScene::draw(float x) {
+    // 1. The path is rebuilt from its seed every frame; the shared generator
+    // is left where the thirtieth draw puts it, for whoever draws next.
+    randomState = kEndPathSeed;
+    EndPath path;
+    buildEndPath(randomState, path);
+    // 2-4. Projection, eye and view.
+    const float duration = end - start;
+    const Mat4 P = endProjection(screen.aspect);
+    const Mat4 V = endView(endEye(path, x, duration));
+    // 5-6. The set, then its smoke.
+    drawSet(P, V);
+    drawSmoke(x, P * V);
+    // 7-10. The emblem and the closing words.
+    drawOverlays(x);
+}
