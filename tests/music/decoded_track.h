@@ -1,0 +1,23 @@
+// Decodes an MP3 the way the show's player does: libmpg123 with gapless
+// decoding, so encoder delay and padding are gone and sample 0 is music
+// time 0.
+#pragma once
+
+#include <string>
+
+#include "stereo_buffer.h"
+
+namespace veldmarch::music::test_support {
+
+struct DecodedTrack {
+  long rate = 0;
+  int channels = 0;
+  StereoBuffer audio;
+
+  double seconds() const { return rate ? static_cast<double>(audio.frames()) / rate : 0.0; }
+};
+
+// Throws std::runtime_error if the file cannot be opened or decoded.
+DecodedTrack decodeMp3(const std::string& path);
+
+}  // namespace veldmarch::music::test_support

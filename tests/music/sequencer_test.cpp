@@ -1,0 +1,126 @@
+// Turning parts into notes: grid, section edges, ties, ramps.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "pattern.h"
+#include "sequencer.h"
+#include "song.h"
+
+namespace veldmarch::music {
+namespace {
+
+const Chord kAm{"Am", 33, {57, 60, 64}};
+const Chord kF{"F", 29, {53, 57, 60}};
+
+// 4/4 from beat 0; Am for bars 0-1, F from bar 2.
+Song smallSong(std::vector<Section> sections = {}) {
+  ChordChart chords;
+  chords.set(0, kAm);
+  chords.set(2, kF);
+  return Song{BarMap({{0, 0.0}}), chords, std::move(sections), 60.0, 60.0, veldmarchDesk(), {}};
+}
+
+std::vector<double> onsets(const std::vector<Note>& notes) {
+  std::vector<double> beats;
+  for (const Note& n : notes) beats.push_back(n.beat);
+  return beats;
+}
+
+TEST(PlayPart, StartsOnTheFirstSixteenthAtOrAfterTheStart) {
+  const Song song = smallSong();
+  const Part part(Track::Hat, drums("XXXXXXXXXXXXXXXX"));
+  const struct {
+    double from;
+    double firstNote;
+  } cases[] = {{4.0, 4.0}, {4.01, 4.25}, {4.25, 4.25}, {4.26, 4.5}, {3.9, 4.0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.from);
+    std::vector<Note> notes = playPart(song, part, c.from, 8.0);
+    ASSERT_FALSE(notes.empty());
+    EXPECT_DOUBLE_EQ(notes.front().beat, c.firstNote);
+    EXPECT_DOUBLE_EQ(notes.back().beat, 7.75);
+  }
+}
+
+TEST(PlayPart, NotesHeldAtTheEndAreCutOnTheNextSixteenth) {
+  const Song song = smallSong();
+  std::vector<Note> notes = playPart(song, Part(Track::Riser, sustain(57)), 0.0, 6.3);
+  ASSERT_EQ(notes.size(), 1u);
+  EXPECT_DOUBLE_EQ(notes[0].beat, 0.0);
+  EXPECT_DOUBLE_EQ(notes[0].length, 6.5);
+  EXPECT_TRUE(notes[0].cutAtEnd);
+}
+
+TEST(PlayPart, ANoteStruckBeforeTheStartIsMovedOnlyIfABeatOfItRemains) {
+  const Song song = smallSong();
+  const Part part(Track::Bass, chordSteps("R---------------"));
+  std::vector<Note> moved = playPart(song, part, 1.1, 8.0);
+  ASSERT_EQ(onsets(moved), (std::vector<double>{1.25, 4.0}));
+  EXPECT_DOUBLE_EQ(moved[0].length, 2.75);
+  EXPECT_TRUE(moved[0].cutAtStart);
+  EXPECT_EQ(onsets(playPart(song, part, 3.3, 8.0)), (std::vector<double>{4.0}));
+}
+
+TEST(PlayPart, TiedChordsSoundUntilTheChordChanges) {
+  const Song song = smallSong();
+  std::vector<Note> notes = playPart(song, Part(Track::Pad, chordSteps("c---------------")), 0.0, 12.0);
+  ASSERT_EQ(notes.size(), 6u);
+  for (const Note& n : notes) {
+    bool am = n.beat == 0.0;
+    EXPECT_DOUBLE_EQ(n.length, am ? 8.0 : 4.0);
+    const auto& tones = am ? kAm.tones : kF.tones;
+    EXPECT_NE(std::find(tones.begin(), tones.end(), static_cast<int>(n.pitch)), tones.end());
+  }
+}
+
+TEST(PlayPart, ChordToneIndexesClimbIntoTheNextOctave) {
+  const Song song = smallSong();
+  std::vector<Note> notes = playPart(song, Part(Track::Arp, chordSteps("0123456.........")).transpose(12), 0.0, 4.0);
+  std::vector<double> pitches;
+  for (const Note& n : notes) pitches.push_back(n.pitch);
+  EXPECT_EQ(pitches, (std::vector<double>{69, 72, 76, 81, 84, 88, 93}));
+}
+
+TEST(PlayPart, LevelAndToneRampAcrossThePart) {
+  const Song song = smallSong();
+  const Part part = Part(Track::Kick, drums("X...X...X...X...")).level(0.2f, 1.0f).tone(1.0f, 0.0f);
+  std::vector<Note> notes = playPart(song, part, 0.0, 16.0);
+  ASSERT_EQ(notes.size(), 16u);
+  for (const Note& n : notes) {
+    SCOPED_TRACE(n.beat);
+    EXPECT_NEAR(n.velocity, 0.2 + 0.8 * n.beat / 16.0, 1e-5);
+    EXPECT_NEAR(n.toneStart, 1.0 - n.beat / 16.0, 1e-5);
+  }
+}
+
+TEST(PlayPart, LegatoNotesGlideAndSpreadNotesAlternateSides) {
+  const Song song = smallSong();
+  const Part part = Part(Track::Lead, melody("A4 - C5 - . . E5 - G5 . . . . . . .")).spread(0.5f);
+  std::vector<Note> notes = playPart(song, part, 0.0, 4.0);
+  ASSERT_EQ(notes.size(), 4u);
+  const double glides[] = {-1.0, 69.0, -1.0, 76.0};
+  for (size_t i = 0; i < notes.size(); ++i) {
+    EXPECT_DOUBLE_EQ(notes[i].glideFrom, glides[i]) << i;
+    EXPECT_FLOAT_EQ(notes[i].pan, i % 2 ? 0.5f : -0.5f) << i;
+  }
+}
+
+TEST(Sequence, AChordHeldThroughASectionChangeIsNotStruckAgain) {
+  const Part pad(Track::Pad, chordSteps("c---------------"));
+  const double cut = 2.6 * 60.0 / 145.0;  // mid-bar, mid-chord
+  const Song song = smallSong({{"a", 0.0, {pad}}, {"b", cut, {pad}}});
+  const Score score = sequence(song);
+  const std::vector<Note>& notes = score[static_cast<size_t>(index(Track::Pad))];
+  ASSERT_FALSE(notes.empty());
+  for (const Note& n : notes) {
+    if (n.beat == 0.0) {
+      EXPECT_DOUBLE_EQ(n.length, 8.0) << n.pitch;
+    }
+  }
+  EXPECT_EQ(std::count_if(notes.begin(), notes.end(), [](const Note& n) { return n.beat == 0.0; }), 3);
+}
+
+}  // namespace
+}  // namespace veldmarch::music

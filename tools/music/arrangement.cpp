@@ -1,0 +1,206 @@
+// The arrangement: one section per stretch of the picture, each listing
+// what the tracks play there. Bars are absolute (bar 0 starts the song; see
+// veldmarchBars for where each bar falls); a part plays from the first
+// sixteenth at or after its section's start up to the section's end.
+#include <vector>
+
+#include "melodies.h"
+#include "patterns.h"
+#include "song.h"
+#include "timing.h"
+
+namespace veldmarch::music {
+
+namespace {
+
+using T = Track;
+namespace pt = patterns;
+namespace md = melodies;
+
+Pattern riserNote() { return sustain(noteNumber("A3")); }
+
+// Photographs drifting like memories: a pad opening slowly, a music box,
+// then the theme on soft keys.
+Section memories() {
+  return {"memories", 0.0, {
+      Part(T::Pad, pt::heldChord()).level(0.42f, 0.56f).tone(0.1f, 0.35f),
+      Part(T::Keys, pt::musicBox()).transpose(12).level(0.25f, 0.35f).tone(0.75f).spread(0.3f).bars(2, 7),
+      Part(T::Keys, md::theme()).anchor(7).level(0.4f).tone(0.35f).bars(7, 15),
+      Part(T::Bass, pt::heldRoot()).level(0.25f).tone(0.05f).bars(7, 15),
+      Part(T::Riser, riserNote()).level(0.5f).tone(0.0f).bars(13, 15),
+  }};
+}
+
+// The machine panel and its cog: clockwork ticks and a four-on-the-floor
+// that gathers hats, claps and a staccato arpeggio, then rolls into the park.
+Section machine() {
+  return {"machine", 24.7, {
+      Part(T::Impact, pt::downbeat()).level(0.6f).tone(0.4f).bars(15, 16),
+      Part(T::Kick, pt::fourOnTheFloor()).level(0.4f, 0.55f).tone(0.25f).bars(15, 35),
+      Part(T::Tick, pt::clockwork()).transpose(36).level(0.3f, 0.5f).spread(0.4f),
+      Part(T::Bass, pt::offbeatBass()).level(0.75f).tone(0.1f, 0.45f).bars(15, 36),
+      Part(T::Pad, pt::heldChord()).level(0.7f, 0.6f).tone(0.3f, 0.5f),
+      Part(T::Hat, pt::offbeatHats()).level(0.6f).tone(0.2f).bars(19, 36),
+      Part(T::Clap, pt::backbeat()).level(0.8f).bars(23, 35),
+      Part(T::Arp, pt::machineArp()).transpose(12).level(0.45f, 0.65f).tone(0.15f, 0.7f).spread(0.35f).bars(23, 36),
+      Part(T::OpenHat, pt::openOffbeats()).level(0.5f).tone(0.6f).bars(27, 35),
+      Part(T::Snare, pt::rollEighths()).level(0.3f, 0.6f).bars(31, 35),
+      Part(T::Snare, pt::rollSixteenths()).level(0.6f, 1.0f).bars(35, 36),
+      Part(T::Riser, riserNote()).level(0.6f).tone(1.0f).bars(31, 36),
+  }};
+}
+
+// Flight through the night park: the full groove, flowing 3-3-2 bass and
+// the theme on the lead.
+Section park() {
+  return {"park", beatToSeconds(144), {
+      Part(T::Impact, pt::downbeat()).level(0.8f).tone(0.7f).bars(36, 37),
+      Part(T::Kick, pt::fourOnTheFloor()).level(0.55f).tone(0.35f),
+      Part(T::Clap, pt::backbeat()).level(0.8f),
+      Part(T::Hat, pt::sixteenthHats()).level(0.55f).tone(0.3f).spread(0.25f),
+      Part(T::OpenHat, pt::openOffbeats()).level(0.45f).tone(0.55f),
+      Part(T::Bass, pt::flowingBass()).level(0.6f).tone(0.4f),
+      Part(T::Pad, pt::heldChord()).level(0.6f).tone(0.5f),
+      Part(T::Arp, pt::flowingArp()).transpose(12).level(0.5f).tone(0.55f).spread(0.4f),
+      Part(T::Lead, md::theme()).anchor(36).level(0.75f).tone(0.5f),
+  }};
+}
+
+// Ink starts to bloom while the park is still in view: the drums leave and
+// the theme ends over a softer bed.
+Section dusk() {
+  return {"dusk", 69.4, {
+      Part(T::Lead, md::theme()).anchor(36).level(0.6f).tone(0.45f).bars(36, 44),
+      Part(T::Pad, pt::heldChord()).level(0.55f).tone(0.45f, 0.3f),
+      Part(T::Bass, pt::heldRoot()).level(0.45f).tone(0.25f, 0.1f),
+      Part(T::Arp, pt::flowingArp()).transpose(12).level(0.4f, 0.25f).tone(0.45f, 0.25f).spread(0.4f),
+      Part(T::Keys, pt::slowArp()).transpose(12).level(0.4f).tone(0.5f).spread(0.3f).bars(44, 48),
+  }};
+}
+
+// Ink blots on paper: no drums, an airy pad and a slow tune on the keys.
+Section ink() {
+  return {"ink", 79.4, {
+      Part(T::Pad, pt::heldChord()).level(0.42f).tone(0.55f, 0.6f),
+      Part(T::Keys, md::inkLine()).anchor(48).level(0.6f).tone(0.25f),
+      Part(T::Arp, pt::slowArp()).transpose(12).level(0.22f).tone(0.3f).spread(0.5f).bars(52, 64),
+      Part(T::Bass, pt::heldRoot()).level(0.35f).tone(0.05f).bars(56, 64),
+      Part(T::Hat, pt::shaker()).level(0.25f, 0.4f).tone(0.1f).spread(0.3f).bars(56, 64),
+  }};
+}
+
+// The rocket tears the paper away: a launch boom, a riser over a
+// tightening roll, then a beat of silence before the impact.
+Section rocket() {
+  return {"rocket", 106.0, {
+      Part(T::Impact, pt::launch()).level(0.9f).tone(1.0f).bars(64, 65),
+      Part(T::Riser, riserNote()).level(0.9f).tone(1.0f),
+      Part(T::Snare, pt::rollEighths()).level(0.35f, 0.6f).bars(64, 66),
+      Part(T::Snare, pt::rollSixteenths()).level(0.6f, 1.0f).bars(66, 68),
+      Part(T::Kick, pt::fourOnTheFloor()).level(0.5f).tone(0.3f).bars(64, 66),
+      Part(T::Kick, pt::kickEighths()).level(0.5f, 0.65f).tone(0.4f).bars(66, 68),
+      Part(T::Pad, pt::heldChord()).level(0.7f).tone(0.3f, 0.9f),
+      Part(T::Bass, pt::drivingBass()).level(0.6f, 0.8f).tone(0.2f, 0.6f),
+  }};
+}
+
+// The storm of shapes and greetings: everything at full tilt, the theme and
+// then its answer over a rolling bass.
+Section storm() {
+  return {"storm", 113.0, {
+      Part(T::Impact, pt::downbeat()).level(1.0f).tone(1.0f).bars(68, 69),
+      Part(T::Kick, pt::fourOnTheFloor()).level(0.65f).tone(0.55f),
+      Part(T::Clap, pt::backbeat()).level(0.85f).tone(0.3f),
+      Part(T::Hat, pt::sixteenthHats()).level(0.6f).tone(0.35f).spread(0.25f),
+      Part(T::OpenHat, pt::openOffbeats()).level(0.5f).tone(0.6f),
+      Part(T::Bass, pt::rollingBass()).level(0.8f).tone(0.5f),
+      Part(T::Pad, pt::heldChord()).level(0.55f).tone(0.6f),
+      Part(T::Arp, pt::stormArp()).transpose(12).level(0.45f).tone(0.65f).spread(0.35f),
+      Part(T::Lead, md::theme()).anchor(68).level(0.8f).tone(0.6f).bars(68, 76),
+      Part(T::Lead, md::stormAnswer()).anchor(76).level(0.85f).tone(0.65f).bars(76, 83),
+      Part(T::Stab, pt::offbeatStabs()).level(0.45f).tone(0.5f).bars(76, 83),
+      Part(T::Impact, pt::downbeat()).level(0.6f).tone(0.3f).bars(76, 77),
+  }};
+}
+
+// Eight beats of lead-in to the wall: no kick, a roll and a riser, and half
+// a beat of silence before the first hit.
+Section leadIn() {
+  return {"lead-in", beatToSeconds(332), {
+      Part(T::Snare, pt::rollSixteenths()).level(0.5f, 1.0f),
+      Part(T::Riser, riserNote()).level(0.9f).tone(1.0f),
+      Part(T::Pad, pt::heldChord()).level(0.6f, 0.75f).tone(0.5f, 1.0f),
+      Part(T::Lead, md::climb()).anchor(83).level(0.6f).tone(0.7f),
+  }};
+}
+
+// The groove of the beat wall: the hardest kick of the song on every beat,
+// with everything else ducking under it.
+std::vector<Part> wallGroove() {
+  return {
+      Part(T::Kick, pt::fourOnTheFloor()).level(1.0f).tone(1.0f),
+      Part(T::Clap, pt::backbeat()).level(0.9f).tone(0.35f),
+      Part(T::Hat, pt::sixteenthHats()).level(0.55f).tone(0.4f).spread(0.25f),
+      Part(T::OpenHat, pt::openOffbeats()).level(0.35f).tone(0.65f),
+      Part(T::Bass, pt::offbeatBass()).level(0.6f).tone(0.55f),
+      Part(T::Stab, pt::offbeatStabs()).level(0.3f).tone(0.6f),
+      Part(T::Pad, pt::heldChord()).level(0.45f).tone(0.6f),
+      Part(T::Arp, pt::stormArp()).transpose(12).level(0.35f).tone(0.6f).spread(0.4f),
+  };
+}
+
+Section wall() {
+  Section s{"wall", beatToSeconds(340), wallGroove()};
+  s.parts.push_back(Part(T::Impact, pt::downbeat()).level(1.0f).tone(1.0f).bars(85, 86));
+  s.parts.push_back(Part(T::Lead, md::hook()).anchor(85).level(0.75f).tone(0.75f));
+  s.parts.push_back(Part(T::Lead, md::hook()).anchor(85).transpose(12).level(0.35f).tone(0.6f).bars(93, 99));
+  s.parts.push_back(Part(T::Impact, pt::downbeat()).level(0.6f).tone(0.4f).bars(93, 94));
+  return s;
+}
+
+// Lasers cut in over the wall with a crash and zaps; the wall's last hit
+// lands on the tonic.
+Section lasers() {
+  Section s{"lasers", 162.6, wallGroove()};
+  for (Part& part : s.parts) {
+    if (part.track == T::Hat) part.level(0.7f).tone(0.9f);  // the hats open up with the lasers
+  }
+  s.parts.push_back(Part(T::Lead, md::laserLine()).anchor(98).level(0.85f).tone(0.8f));
+  s.parts.push_back(Part(T::Zap, pt::laserBursts()).transpose(40).level(1.0f).spread(0.6f));
+  s.parts.push_back(Part(T::Impact, pt::secondBeat()).level(1.0f).tone(0.3f).bars(98, 99));
+  s.parts.push_back(Part(T::Impact, pt::downbeat()).level(1.0f).tone(0.4f).bars(100, 101));
+  return s;
+}
+
+// The picture breaks into shards: the kick is gone, a half-time snare, and
+// stuttering chords whose filter closes as it all comes apart.
+Section shards() {
+  return {"shards", 165.6, {
+      Part(T::Snare, pt::halfTime()).level(0.9f).tone(1.0f),
+      Part(T::Hat, pt::offbeatHats()).level(0.4f).tone(0.3f).spread(0.3f),
+      Part(T::Stab, pt::shards()).level(0.55f, 0.45f).tone(0.8f, 0.3f),
+      Part(T::Bass, pt::heldRoot()).level(0.5f, 0.35f).tone(0.3f, 0.1f),
+      Part(T::Pad, pt::heldChord()).level(0.6f).tone(0.6f, 0.3f),
+      Part(T::Zap, pt::laserSparks()).transpose(40).level(0.7f, 0.5f).spread(0.7f),
+  }};
+}
+
+// Back at the grill, smoke and last words: the theme once more on the keys,
+// ending on a long A minor that fades with the picture.
+Section grill() {
+  return {"grill", 173.0, {
+      Part(T::Pad, pt::heldChord()).level(0.45f, 0.4f).tone(0.4f, 0.25f),
+      Part(T::Keys, md::outroTheme()).anchor(105).level(0.65f).tone(0.3f).bars(105, 114),
+      Part(T::Bass, pt::heldRoot()).level(0.4f, 0.28f).tone(0.1f),
+      Part(T::Arp, pt::slowArp()).transpose(12).level(0.3f, 0.15f).tone(0.3f, 0.15f).spread(0.5f).bars(105, 113),
+  }};
+}
+
+}  // namespace
+
+std::vector<Section> veldmarchSections() {
+  return {memories(), machine(), park(), dusk(), ink(), rocket(), storm(),
+          leadIn(), wall(), lasers(), shards(), grill()};
+}
+
+}  // namespace veldmarch::music

@@ -1,0 +1,18 @@
+// Look-ahead peak limiter working on true (inter-sample) peaks. It is
+// applied offline, so the look-ahead costs no latency: the gain starts
+// falling before a peak and the output stays aligned with the input.
+#pragma once
+
+#include "stereo_buffer.h"
+
+namespace veldmarch::music {
+
+struct LimiterSettings {
+  double ceilingDb = -2.0;  // MP3 encoding adds up to ~0.7 dB of overshoot
+  double lookaheadSeconds = 0.005;
+  double releaseSeconds = 0.12;
+};
+
+void limit(StereoBuffer& audio, const LimiterSettings& settings);
+
+}  // namespace veldmarch::music

@@ -1,0 +1,82 @@
+#include "melodies.h"
+
+#include <string>
+
+namespace veldmarch::music::melodies {
+
+namespace {
+
+// Each line is one bar of sixteenth steps.
+const char* const kThemeOpening =
+    "E5 - - E5 - - D5 - E5 - - - G5 - E5 - "
+    "D5 - - C5 - - B4 - C5 - - - - - .  . "
+    "C5 - - C5 - - B4 - C5 - - - E5 - C5 - "
+    "A4 - - G4 - - A4 - C5 - - - - - .  . ";
+
+const char* const kThemeClose =
+    "G5 - - G5 - - E5 - G5 - - - A5 - G5 - "
+    "E5 - - D5 - - C5 - D5 - - - - - .  . "
+    "D5 - - D5 - - B4 - D5 - - - E5 - D5 - "
+    "B4 - - C5 - - D5 - E5 - - - - - -  - ";
+
+const char* const kAnswer =
+    "G5 - - G5 - - E5 - G5 - - - C6 - B5 - "
+    "G5 - - E5 - - D5 - E5 - - - - - .  . "
+    "D5 - - E5 - - G5 - B5 - - - A5 - G5 - "
+    "A5 - - - - - - - - - - - .  . .  . ";
+
+}  // namespace
+
+Pattern theme() { return melody((std::string(kThemeOpening) + kThemeClose).c_str()); }
+
+Pattern themeWithAnswer() { return melody((std::string(kThemeOpening) + kAnswer).c_str()); }
+
+Pattern outroTheme() {
+  return melody((std::string(kThemeOpening) + kAnswer +
+                 "A4 - - - - - - - - - - - - - - - ").c_str());
+}
+
+Pattern inkLine() {
+  return melody(
+      "E5 - - - - - F5 - G5 - - - - - -  - "
+      "A5 - - - - - - - G5 - - - E5 - -  - "
+      "D5 - - - - - E5 - G5 - - - - - -  - "
+      "B5 - - - - - - - - - - - A5 - -  - "
+      "G5 - - - - - A5 - B5 - - - - - -  - "
+      "B5 - - - A5 - - - G5 - - - E5 - -  - "
+      "A5 - - - - - - - - - - - - - -  - "
+      "-  - - - - - - - .  . . . G5 - E5 - ");
+}
+
+Pattern stormAnswer() {
+  return melody(
+      "A5 - - A5 - - G5 - A5 - - - C6 - A5 - "
+      "G5 - - E5 - - D5 - E5 - - - - - .  . "
+      "F5 - - F5 - - E5 - F5 - - - A5 - F5 - "
+      "E5 - - D5 - - C5 - D5 - - - - - .  . "
+      "E5 - - E5 - - D5 - E5 - - - G5 - E5 - "
+      "G5 - - A5 - - G5 - E5 - - - D5 - C5 - "
+      "B4 - - D5 - - E5 - G#5 - - - . . .  . ");
+}
+
+Pattern hook() {
+  return melody(
+      "E5 - - E5 - - D5 - E5 - - - G5 - E5 - "
+      "C5 - - C5 - - B4 - C5 - - - E5 - C5 - "
+      "G5 - - G5 - - E5 - G5 - - - A5 - G5 - "
+      "D5 - - D5 - - B4 - D5 - - - E5 - G5 - ");
+}
+
+Pattern climb() {
+  return melody(
+      "C6 - - - - - - - - - - - - - - - "
+      "D6 - - - - - - - - - - - . . . . ");
+}
+
+Pattern laserLine() {
+  return melody(
+      "A5 - - - - - - - C6 - - - - - - - "
+      "B5 - - - - - - - D6 - - - - - - - ");
+}
+
+}  // namespace veldmarch::music::melodies

@@ -1,0 +1,67 @@
+// Levels, panning, sends and sidechain per track, the master automation,
+// and the song put together.
+#include "song.h"
+#include "timing.h"
+
+namespace veldmarch::music {
+
+namespace {
+
+constexpr double kEndSeconds = 193.0;
+constexpr double kLengthSeconds = 193.5;
+
+// A breath of silence before a drop: out in 8 ms, back in 1.5 ms exactly on
+// the downbeat, so the drop starts from nothing.
+void silence(std::vector<GainPoint>& points, double fromBeat, double toBeat) {
+  points.push_back({beatToSeconds(fromBeat) - 0.008, 1.0});
+  points.push_back({beatToSeconds(fromBeat), 0.0});
+  points.push_back({beatToSeconds(toBeat), 0.0});
+  points.push_back({beatToSeconds(toBeat) + 0.0015, 1.0});
+}
+
+}  // namespace
+
+const char* trackName(Track t) {
+  static const char* const kNames[kTrackCount] = {"kick", "snare", "clap", "hat",  "open hat",
+                                                  "tick", "bass",  "pad",  "stab", "arp",
+                                                  "lead", "keys",  "riser", "impact", "zap"};
+  return kNames[index(t)];
+}
+
+std::array<TrackMix, kTrackCount> veldmarchDesk() {
+  //        instrument  gain   pan   delay  reverb duck
+  return {{{kick, 0.8f, 0.0f, 0.0f, 0.02f, 0.0f},
+           {snare, 0.6f, 0.0f, 0.05f, 0.3f, 0.0f},
+           {clap, 0.9f, 0.0f, 0.0f, 0.22f, 0.0f},
+           {hat, 0.55f, 0.0f, 0.0f, 0.05f, 0.0f},
+           {hat, 0.45f, 0.15f, 0.0f, 0.08f, 0.3f},
+           {tick, 1.2f, 0.0f, 0.25f, 0.12f, 0.0f},
+           {bass, 0.85f, 0.0f, 0.0f, 0.0f, 0.8f},
+           {pad, 0.65f, 0.0f, 0.05f, 0.35f, 0.55f},
+           {stab, 1.6f, 0.0f, 0.15f, 0.25f, 0.5f},
+           {pluck, 1.25f, 0.0f, 0.35f, 0.25f, 0.35f},
+           {lead, 1.2f, 0.0f, 0.25f, 0.3f, 0.25f},
+           {keys, 1.5f, 0.0f, 0.3f, 0.45f, 0.2f},
+           {riser, 0.4f, 0.0f, 0.0f, 0.3f, 0.0f},
+           {impact, 0.7f, 0.0f, 0.0f, 0.35f, 0.0f},
+           {zap, 1.2f, 0.0f, 0.3f, 0.25f, 0.0f}}};
+}
+
+std::vector<GainPoint> veldmarchMasterGain() {
+  std::vector<GainPoint> points{{0.0, 1.0}};
+  silence(points, 272.0, 273.0);  // rocket -> storm
+  silence(points, 339.5, 340.0);  // lead-in -> wall
+  points.push_back({186.0, 1.0});  // the grill fades away with the last words
+  points.push_back({189.5, 0.45});
+  points.push_back({191.5, 0.15});
+  points.push_back({kEndSeconds, 0.0});
+  return points;
+}
+
+const Song& veldmarchSong() {
+  static const Song song{veldmarchBars(),       veldmarchChords(), veldmarchSections(), kEndSeconds,
+                         kLengthSeconds,        veldmarchDesk(),   veldmarchMasterGain()};
+  return song;
+}
+
+}  // namespace veldmarch::music

@@ -1,0 +1,49 @@
+// The grooves of the song: drum, bass, chord and arpeggio patterns.
+#pragma once
+
+#include "pattern.h"
+
+namespace veldmarch::music::patterns {
+
+// Kick
+inline Pattern fourOnTheFloor() { return drums("X...X...X...X..."); }
+inline Pattern kickEighths() { return drums("X.x.X.x.X.x.X.x."); }
+
+// Snare and clap
+inline Pattern backbeat() { return drums("....X.......X..."); }
+inline Pattern halfTime() { return drums("........X......."); }
+inline Pattern rollEighths() { return drums("x.x.x.x.x.x.x.x."); }
+inline Pattern rollSixteenths() { return drums("xoxoxoxoXoxoXxXx"); }
+
+// Hats, clockwork, one-shots
+inline Pattern offbeatHats() { return drums("..x...x...x...x."); }
+inline Pattern sixteenthHats() { return drums("oxXxoxXxoxXxoxXo"); }
+inline Pattern shaker() { return drums("oxoooxoooxoooxox"); }
+inline Pattern openOffbeats() { return drums("..X...X...X...X."); }
+inline Pattern clockwork() { return drums("XoxoxoxoXoxoxoxx"); }
+inline Pattern downbeat() { return drums("X..............."); }
+inline Pattern launch() { return drums(".X.............."); }  // a sixteenth late: the rocket's cut
+inline Pattern secondBeat() { return drums("....X..........."); }
+inline Pattern laserBursts() { return drums("X..x..X.x..x..X."); }
+inline Pattern laserSparks() { return drums("X.......x...X..."); }
+
+// Bass
+inline Pattern heldRoot() { return chordSteps("r---------------"); }
+inline Pattern offbeatBass() { return chordSteps("..R...R...R...R."); }
+inline Pattern rollingBass() { return chordSteps(".RRR.RRR.RRR.ROR"); }
+inline Pattern flowingBass() { return chordSteps("R--R--R-O--R--R-"); }
+inline Pattern drivingBass() { return chordSteps("R.R.R.R.R.R.R.O."); }
+
+// Chords
+inline Pattern heldChord() { return chordSteps("c---------------"); }
+inline Pattern offbeatStabs() { return chordSteps("..C...C...C...C."); }
+inline Pattern shards() { return chordSteps("C-.C.CC.C.C.CC.C"); }
+
+// Arpeggios (chord tones counted upwards, wrapping into the next octave)
+inline Pattern musicBox() { return chordSteps("0...2...4...3...|1...3...5...4..."); }
+inline Pattern machineArp() { return chordSteps("0.2.0.3.0.2.0.4."); }
+inline Pattern flowingArp() { return chordSteps("0.2.4.5.3.2.4.6."); }
+inline Pattern stormArp() { return chordSteps("0123432101234321"); }
+inline Pattern slowArp() { return chordSteps("0..2..4.3..2..1."); }
+
+}  // namespace veldmarch::music::patterns

@@ -1,0 +1,91 @@
+// The shape of a song: tracks, the parts they play in each section, and the
+// mixing desk. The Veldmarch song itself is filled in by arrangement.cpp,
+// harmony_chart.cpp and mixing_desk.cpp.
+#pragma once
+
+#include <array>
+#include <climits>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "bar_map.h"
+#include "harmony.h"
+#include "instruments.h"
+#include "pattern.h"
+
+namespace veldmarch::music {
+
+enum class Track { Kick, Snare, Clap, Hat, OpenHat, Tick, Bass, Pad, Stab, Arp, Lead, Keys, Riser, Impact, Zap, Count };
+constexpr int kTrackCount = static_cast<int>(Track::Count);
+
+inline int index(Track t) { return static_cast<int>(t); }
+const char* trackName(Track t);
+
+// A pattern played by one track inside a section. Level and tone ramp
+// linearly across the part's span, which is how sections build or fade.
+struct Part {
+  Part(Track t, Pattern p) : track(t), pattern(std::move(p)) {}
+
+  Part& level(float v) { return level(v, v); }
+  Part& level(float from, float to) { levelFrom = from, levelTo = to; return *this; }
+  Part& tone(float v) { return tone(v, v); }
+  Part& tone(float from, float to) { toneFrom = from, toneTo = to; return *this; }
+  Part& bars(int from, int to) { fromBar = from, toBar = to; return *this; }
+  Part& anchor(int bar) { anchorBar = bar; return *this; }
+  Part& transpose(int semitones) { shift = semitones; return *this; }
+  Part& spread(float pan) { panSpread = pan; return *this; }
+
+  Track track;
+  Pattern pattern;
+  float levelFrom = 1.0f, levelTo = 1.0f;
+  float toneFrom = 0.5f, toneTo = 0.5f;
+  int fromBar = 0, toBar = INT_MAX / 8;  // absolute bars, end exclusive
+  int anchorBar = 0;                     // bar in which the pattern's first bar plays
+  int shift = 0;
+  float panSpread = 0.0f;                // successive notes alternate left and right
+};
+
+// A stretch of the song that goes with one stretch of the picture. It runs
+// from its start to the next section's start (the last one to Song::end).
+struct Section {
+  std::string name;
+  double start;  // seconds
+  std::vector<Part> parts;
+};
+
+struct TrackMix {
+  Instrument instrument;
+  float gain;
+  float pan;
+  float delaySend;
+  float reverbSend;
+  float duck;  // how far the kick pushes this track down, 0..1
+};
+
+struct GainPoint {
+  double seconds;
+  double gain;
+};
+
+struct Song {
+  BarMap bars;
+  ChordChart chords;
+  std::vector<Section> sections;
+  double end;     // seconds; the music has faded out here
+  double length;  // seconds of audio, a little past the end
+  std::array<TrackMix, kTrackCount> mix;
+  std::vector<GainPoint> masterGain;  // piecewise linear over the whole song
+
+  double sectionEnd(size_t i) const { return i + 1 < sections.size() ? sections[i + 1].start : end; }
+};
+
+// The pieces of the Veldmarch song, and the song put together.
+BarMap veldmarchBars();
+ChordChart veldmarchChords();
+std::vector<Section> veldmarchSections();
+std::array<TrackMix, kTrackCount> veldmarchDesk();
+std::vector<GainPoint> veldmarchMasterGain();
+const Song& veldmarchSong();
+
+}  // namespace veldmarch::music
