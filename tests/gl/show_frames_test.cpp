@@ -5,6 +5,11 @@
 #include <cstdlib>
 #include <new>
 
+#include <dlfcn.h>
+#include <execinfo.h>
+
+#include <cstring>
+
 #include "gl_fixture.h"
 #include "loading.h"
 #include "music.h"
@@ -12,18 +17,40 @@
 #include "screen.h"
 #include "show.h"
 
-// Counts C++ heap allocations while a frame is drawn; the frame path must
-// make none (everything is created during loading).
+// Counts the C++ heap allocations our code makes while a frame is drawn; the
+// frame path must make none (everything is created during loading). The GL
+// driver may allocate too (llvmpipe compiles shader variants as it meets new
+// state): an allocation counts when its first caller outside the C++ library
+// is this program, not a driver library.
 namespace {
 std::atomic<bool> counting{false};
 std::atomic<long> allocations{0};
+thread_local bool inside = false;
+
+// Frames 0 and 1 are this function and operator new, both kept out of line.
+__attribute__((noinline)) bool madeByOurCode() {
+    void* frames[12];
+    const int n = backtrace(frames, 12);
+    Dl_info own{}, info{};
+    dladdr(reinterpret_cast<void*>(&madeByOurCode), &own);
+    for (int i = 2; i < n; ++i) {
+        if (!dladdr(frames[i], &info)) continue;
+        if (info.dli_fbase == own.dli_fbase) return true;
+        if (!std::strstr(info.dli_fname, "libstdc++")) return false;
+    }
+    return false;
+}
 }  // namespace
 
 // The replacement pairs malloc with free on purpose.
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 
-void* operator new(std::size_t size) {
-    if (counting) ++allocations;
+__attribute__((noinline)) void* operator new(std::size_t size) {
+    if (counting && !inside) {
+        inside = true;
+        if (madeByOurCode()) ++allocations;
+        inside = false;
+    }
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
@@ -46,10 +73,17 @@ protected:
         loadScenes(glfwGetCurrentContext(), countStep);
         new Music();
         frame = new RenderTarget(640, 360, GL_RGBA8, true);
+        madeByOurCode();  // the first backtrace loads the unwinder: not inside a frame
     }
     static RenderTarget* frame;
 };
 RenderTarget* ShowFrames::frame = nullptr;
+
+TEST_F(ShowFrames, ACleanLoadReportsEveryStepOnce) {
+    EXPECT_EQ(loadingStepCount(), kLoadingSteps);
+    EXPECT_EQ(loadingSteps, kLoadingSteps + 1);  // the first frame, then one per step
+    EXPECT_FALSE(isLoading());
+}
 
 TEST_F(ShowFrames, DrawingAFrameAllocatesNothing) {
     frame->bind();
