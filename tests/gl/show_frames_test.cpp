@@ -27,13 +27,20 @@ std::atomic<bool> counting{false};
 std::atomic<long> allocations{0};
 thread_local bool inside = false;
 
-// Frames 0 and 1 are this function and operator new, both kept out of line.
+// The caller is found below the operator new frame (by its mangled name, as
+// sanitizer runtimes add frames of their own above it).
+bool isOperatorNew(const char* symbol) {
+    return symbol && (!std::strncmp(symbol, "_Znwm", 5) || !std::strncmp(symbol, "_Znam", 5));
+}
+
 __attribute__((noinline)) bool madeByOurCode() {
-    void* frames[12];
-    const int n = backtrace(frames, 12);
+    void* frames[16];
+    const int n = backtrace(frames, 16);
     Dl_info own{}, info{};
     dladdr(reinterpret_cast<void*>(&madeByOurCode), &own);
-    for (int i = 2; i < n; ++i) {
+    int i = 0;
+    while (i < n && !(dladdr(frames[i], &info) && isOperatorNew(info.dli_sname))) ++i;
+    for (++i; i < n; ++i) {
         if (!dladdr(frames[i], &info)) continue;
         if (info.dli_fbase == own.dli_fbase) return true;
         if (!std::strstr(info.dli_fname, "libstdc++")) return false;
@@ -45,17 +52,35 @@ __attribute__((noinline)) bool madeByOurCode() {
 // The replacement pairs malloc with free on purpose.
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 
-__attribute__((noinline)) void* operator new(std::size_t size) {
+namespace {
+__attribute__((noinline)) void* allocate(std::size_t size) noexcept {
     if (counting && !inside) {
         inside = true;
         if (madeByOurCode()) ++allocations;
         inside = false;
     }
-    if (void* p = std::malloc(size ? size : 1)) return p;
+    return std::malloc(size ? size : 1);
+}
+}  // namespace
+
+// Every plain form is replaced, so that memory from one form is never
+// released by another's (the GL driver uses several).
+__attribute__((noinline)) void* operator new(std::size_t size) {
+    if (void* p = allocate(size)) return p;
     throw std::bad_alloc();
 }
+__attribute__((noinline)) void* operator new[](std::size_t size) {
+    if (void* p = allocate(size)) return p;
+    throw std::bad_alloc();
+}
+__attribute__((noinline)) void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return allocate(size); }
+__attribute__((noinline)) void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return allocate(size); }
 void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
 
 namespace {
 
