@@ -58,10 +58,10 @@ Rgba fruitStillLife(float x, float y, float a) {
         if (d2 > 1.0f) continue;
         const float nz = std::sqrt(1.0f - d2);
         const float lambert = clamp01(-dx * 0.6f + dy * 0.5f + nz * 0.62f);
-        const float spec = std::pow(clamp01(-dx * 0.45f + dy * 0.45f + nz * 0.77f), 40.0f);
+        const float specular = std::pow(clamp01(-dx * 0.45f + dy * 0.45f + nz * 0.77f), 40.0f);
         const float edge = smoothstep(1.0f, 0.96f, d2);
         Rgba s = scaled(f.colour, 0.12f + 0.95f * lambert);
-        s = add(s, rgb8(255, 250, 240), spec * 0.8f);
+        s = add(s, rgb8(255, 250, 240), specular * 0.8f);
         c = mix(c, s, edge);
     }
     return c;
