@@ -87,6 +87,17 @@ Mat4 scale(const Mat4& m, const Vec3& v) {
     return r;
 }
 
+Mat4 nearHalfFrustum(float top, float aspect) {
+    const float right = top * aspect;
+    Mat4 p;
+    p.m[0] = 1.0f / (right - (-right));
+    p.m[5] = 1.0f / (top - (-top));
+    p.m[10] = -1.0010005f;
+    p.m[11] = -1.0f;
+    p.m[14] = -1.0005002f;
+    return p;
+}
+
 Vec4 transform(const Mat4& m, const Vec4& p) {
     auto row = [&](int r) { return m.at(0, r) * p.x + m.at(1, r) * p.y + m.at(2, r) * p.z + m.at(3, r) * p.w; };
     return {row(0), row(1), row(2), row(3)};

@@ -46,5 +46,10 @@ Mat4 rotate(const Mat4& m, float angleDegrees, const Vec3& axis);
 Mat4 translate(const Mat4& m, const Vec3& v);
 Mat4 scale(const Mat4& m, const Vec3& v);
 
+// The projection of a symmetric frustum with near plane 0.5 and far plane
+// 1000 whose near rectangle spans +-top vertically and +-top * aspect
+// across (so 2 * near / width is 1 / width).
+Mat4 nearHalfFrustum(float top, float aspect);
+
 // M * (x, y, z, w): a convenience for placements and tests.
 Vec4 transform(const Mat4& m, const Vec4& p);

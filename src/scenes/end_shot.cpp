@@ -25,14 +25,7 @@ void buildEndPath(uint32_t& state, EndPath& path) {
 
 Mat4 endProjection(float aspect) {
     const float top = static_cast<float>(std::tan(0.39269909262657166)) * 0.5f;
-    const float right = top * aspect;
-    Mat4 p;
-    p.m[0] = 1.0f / (right - (-right));
-    p.m[5] = 1.0f / (top - (-top));
-    p.m[10] = -1.0010005f;
-    p.m[11] = -1.0f;
-    p.m[14] = -1.0005002f;
-    return p;
+    return nearHalfFrustum(top, aspect);
 }
 
 Vec3 endEye(const EndPath& path, float x, float duration) {

@@ -24,14 +24,7 @@ float parkFieldOfView(float flight) { return (kParkFinalFov - kParkStartFov) * f
 Mat4 parkProjection(float fovDegrees, float aspect) {
     const double half = static_cast<double>(fovDegrees * 0.017453292f * 0.5f);
     const float top = static_cast<float>(std::tan(half)) * 0.5f;
-    const float right = top * aspect;
-    Mat4 p;
-    p.m[0] = 1.0f / (right - (-right));
-    p.m[5] = 1.0f / (top - (-top));
-    p.m[10] = -1.0010005f;
-    p.m[11] = -1.0f;
-    p.m[14] = -1.0005002f;
-    return p;
+    return nearHalfFrustum(top, aspect);
 }
 
 Vec3 samplePath(const std::vector<Vec3>& points, int first, int n, float u) {
