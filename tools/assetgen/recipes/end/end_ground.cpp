@@ -47,11 +47,24 @@ void addBlades(Image& img) {
         }
     }
 }
+// The closing shot is at night: the meadow takes the moonlit blue-teal cast
+// of the show's night palette and loses most of its daylight green.
+void nightGrade(Image& img) {
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            Rgba& c = img.at(x, y);
+            const float luma = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
+            const Rgba moonlit = rgba(luma * 0.55f, luma * 0.8f, luma * 0.95f, c.a);
+            c = scaled(mix(c, moonlit, 0.55f), 0.62f);
+        }
+    }
+}
 }  // namespace
 
 void makeGround(const std::string& path) {
     Image ground(kSize, kSize);
     ground.shade(baseColor);
     addBlades(ground);
+    nightGrade(ground);
     ground.saveJpeg(path, 88);
 }
