@@ -62,6 +62,9 @@ int64_t heardFrame() {
 
 bool audioInit(int frequency) {
     if (playback.device != 0) return frequency == playback.rate;
+    // SDL would otherwise take over SIGINT and SIGTERM and turn them into
+    // events nobody reads: Ctrl+C and kill must still end the show.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     SDL_AudioSpec want{};
     want.freq = frequency;

@@ -14,10 +14,16 @@ ffmpeg -v error -f lavfi -i sine=frequency=440:duration=2 -ac 2 -ar 44100 "$scra
 mkdir "$scratch/silent" && link_data "$scratch/silent" && rm -f "$scratch/silent/$music"
 cat > "$scratch/escape.sh" <<'INNER'
 set -u
-"$1" & pid=$!
-for i in $(seq 50); do xwininfo -name Veldmarch > geometry.txt 2>/dev/null && break; sleep 0.2; done
+"$1" 2> err.txt & pid=$!
+# A loaded machine may take a while to open the window: wait up to 30 s.
+for i in $(seq 150); do xwininfo -name Veldmarch > geometry.txt 2>/dev/null && break; sleep 0.2; done
 sleep 1
-kill -0 $pid 2>/dev/null || { echo "the show stopped by itself"; exit 3; }
+if ! kill -0 $pid 2>/dev/null; then
+  wait $pid
+  echo "the show stopped by itself with code $? after $i tries to find its window; stderr:"
+  cat err.txt
+  exit 3
+fi
 xdotool key Escape
 wait $pid
 INNER
