@@ -6,6 +6,8 @@
 // A * B the transform B applies first; angles are degrees.
 #pragma once
 
+constexpr float kPi = 3.1415927f;
+
 struct Vec2 {
     float x, y;
 };

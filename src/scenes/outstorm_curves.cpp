@@ -7,7 +7,6 @@
 #include "timeline.h"
 
 namespace {
-constexpr float kPi = 3.1415927f;
 // Q: from 113 s to the end at 340 beats; R: 8 beats.
 const float kQ = kBeats340 - 113.0f;
 constexpr float kR = kBeats8;

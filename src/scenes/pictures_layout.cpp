@@ -4,7 +4,6 @@
 #include <cmath>
 
 namespace {
-constexpr float kPi = 3.1415927f;
 
 float clampf(float v, float lo, float hi) { return std::min(std::max(v, lo), hi); }
 

@@ -6,7 +6,6 @@
 #include "screen.h"
 
 namespace {
-constexpr float kPi = 3.1415927f;
 }
 
 TEST(OutstormCurves, BackgroundParametersFollowTheMusic) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "kit_math.h"
 #include "cubewall_assets.h"
 #include "image.h"
 #include "noise.h"
@@ -12,7 +13,6 @@
 namespace {
 constexpr int kWidth = 1024;
 constexpr int kHeight = 576;
-constexpr float kPi = 3.14159265f;
 
 struct Pane {
     std::vector<float> light = std::vector<float>(kWidth * kHeight, 0.0f);

@@ -1,9 +1,9 @@
+#include "kit_math.h"
 #include "end_shapes.h"
 
 #include <cmath>
 
 namespace {
-constexpr float kPi = 3.14159265f;
 
 // Turns p about the y axis through centre.
 V3 turnY(V3 p, V3 centre, float angle) {

@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "kit_math.h"
 #include "forever_assets.h"
 #include "obj_writer.h"
 
 namespace {
-constexpr float kPi = 3.14159265f;
 constexpr int kTeeth = 14;
 constexpr int kStepsPerTooth = 50;
 constexpr float kRoot = 0.76f;

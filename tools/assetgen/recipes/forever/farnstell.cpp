@@ -6,13 +6,13 @@
 #include <cmath>
 #include <vector>
 
+#include "kit_math.h"
 #include "font.h"
 #include "forever_assets.h"
 #include "image.h"
 #include "obj_writer.h"
 
 namespace {
-constexpr float kPi = 3.14159265f;
 constexpr float kUnit = 0.36f;  // panel units per file unit
 // The cog's centre relative to the emblem's origin, in file units.
 constexpr float kCentreX = (-0.668f + 1.34f) / kUnit;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "kit_math.h"
 #include "noise.h"
 #include "park_assets.h"
 #include "park_atlas.h"
@@ -15,7 +16,6 @@ namespace park {
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
 
 V3 polar(V3 centre, float radius, float angle, float y) {
     return {centre.x + radius * std::cos(angle), y, centre.z + radius * std::sin(angle)};

@@ -3,6 +3,7 @@
 // bark and tree crowns.
 #include <cmath>
 
+#include "kit_math.h"
 #include "noise.h"
 #include "park_assets.h"
 #include "park_atlas.h"
@@ -13,7 +14,6 @@ namespace park {
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
 constexpr float kMoonAzimuth = 0.62f;  // s of the moon on the panorama
 constexpr float kMoonElevation = 0.42f;  // radians
 

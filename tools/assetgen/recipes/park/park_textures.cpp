@@ -2,6 +2,7 @@
 // the meat and the kettle grill with its lantern.
 #include <cmath>
 
+#include "kit_math.h"
 #include "font.h"
 #include "noise.h"
 #include "park_assets.h"
@@ -13,7 +14,6 @@ namespace park {
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
 
 // Weathered planks: grain along s, a few knots, silvered by the weather.
 Rgba planks(float s, float t, uint32_t seed, float tone) {

@@ -6,11 +6,11 @@
 #include <cmath>
 #include <vector>
 
+#include "kit_math.h"
 #include "obj_writer.h"
 #include "pictures_assets.h"
 
 namespace {
-constexpr float kPi = 3.14159265f;
 constexpr float kLoadScale = 0.15f;
 constexpr int kRings = 1400;
 constexpr int kSides = 9;

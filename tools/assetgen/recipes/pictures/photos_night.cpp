@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "kit_math.h"
 #include "noise.h"
 #include "photos.h"
 
 namespace {
-constexpr float kPi = 3.14159265f;
 
 float h(int i, int k, uint32_t seed) { return hash01(i, k, seed); }
 

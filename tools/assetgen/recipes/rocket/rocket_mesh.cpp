@@ -8,11 +8,11 @@
 #include <cmath>
 #include <vector>
 
+#include "kit_math.h"
 #include "obj_writer.h"
 #include "rocket_assets.h"
 
 namespace {
-constexpr float kPi = 3.14159265f;
 constexpr int kSegments = 40;
 constexpr float kTipY = 10.8f;
 constexpr float kHullV0 = 0.25f;
