@@ -8,6 +8,7 @@
 #include "random.h"
 #include "scenes/end_shot.h"
 #include "scenes/scenes.h"
+#include "scenes/textured_set.h"
 #include "screen.h"
 #include "shader.h"
 #include "texture.h"
@@ -39,24 +40,6 @@ void bindTexture(ShaderProgram& program, const Texture& texture) {
     glEnable(GL_TEXTURE_2D);
     glBindTexture(GL_TEXTURE_2D, texture.id);
     glUniform1i(program.uniform("tex"), 0);
-}
-
-void drawSet(const Mat4& P, const Mat4& V) {
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glDepthMask(GL_TRUE);
-    const Mat4 PV = P * V;
-    for (int i = 0; i < kGroupCount; ++i) {
-        ShaderProgram& program = *groupPrograms[i];
-        glUseProgram(program.program);
-        setMatrix(program, "u_matrix", PV);
-        setMatrix(program, "u_modelview", V);
-        setMatrix(program, "u_projection", P);
-        glUniform1f(program.uniform("u_alpha"), 1.0f);
-        bindTexture(program, *groupTextures[i]);
-        grillMesh->drawGroup(i);
-        glUseProgram(0);
-    }
 }
 
 void drawSmoke(float x, const Mat4& PV) {
@@ -111,7 +94,7 @@ void EndScene::draw(float x) {
     const Mat4 P = endProjection(screen.aspect);
     const Mat4 V = endView(endEye(path, x, duration));
     // 5-6. The set, then its smoke.
-    drawSet(P, V);
+    drawTexturedGroups(*grillMesh, groupPrograms, groupTextures, kGroupCount, P, V);
     drawSmoke(x, P * V);
     // 7-10. The emblem and the closing words.
     drawOverlays(x);

@@ -11,6 +11,7 @@
 #include "render_target.h"
 #include "scenes/park_flight.h"
 #include "scenes/scenes.h"
+#include "scenes/textured_set.h"
 #include "screen.h"
 #include "shader.h"
 #include "texture.h"
@@ -59,25 +60,6 @@ void setCamera(ShaderProgram* p, const Mat4& matrix, const Mat4& view, const Mat
     glUniformMatrix4fv(p->uniform("u_matrix"), 1, GL_FALSE, matrix.m);
     glUniformMatrix4fv(p->uniform("u_modelview"), 1, GL_FALSE, view.m);
     glUniformMatrix4fv(p->uniform("u_projection"), 1, GL_FALSE, projection.m);
-}
-
-void drawPark(const Mat4& view, const Mat4& projection) {
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glDepthMask(GL_TRUE);
-    const Mat4 pv = projection * view;
-    for (int i = 0; i < kParkGroups; ++i) {
-        ShaderProgram* p = groupPrograms[i];
-        glUseProgram(p->program);
-        setCamera(p, pv, view, projection);
-        glUniform1f(p->uniform("u_alpha"), 1.0f);
-        glActiveTexture(GL_TEXTURE0);
-        glEnable(GL_TEXTURE_2D);
-        glBindTexture(GL_TEXTURE_2D, groupTextures[i]->id);
-        glUniform1i(p->uniform("tex"), 0);
-        parkMesh->drawGroup(i);
-        glUseProgram(0);
-    }
 }
 
 void drawBlot(float x, float d, const Mat4& view, const Mat4& projection) {
@@ -135,7 +117,7 @@ void ParkScene::draw(float x) {
     const ParkPose pose = parkPose(pathSample(cameraPath, u), pathSample(lookPath, u), p);
     const Mat4 view = parkView(pose);
     // 7. The park, one material group at a time.
-    drawPark(view, projection);
+    drawTexturedGroups(*parkMesh, groupPrograms, groupTextures, kParkGroups, projection, view);
     // 8. The blot with the ink picture, unfolding at the very end.
     if (parkShowsBlot(x, d)) drawBlot(x, d, view, projection);
     // 9.
