@@ -3,7 +3,9 @@
 #include <GLFW/glfw3.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
+#include <thread>
 
 #include "platform.h"
 #include "window.h"
@@ -28,7 +30,15 @@ int main(int argc, char** argv) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     setFatalMessageBoxEnabled(false);
     if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
-    if (!glfwInit()) {
+    glfwSetErrorCallback([](int code, const char* text) { std::fprintf(stderr, "GLFW error %d: %s\n", code, text); });
+    // The X server is shared by every test process of a run; on a busy
+    // machine a connection can be refused for a moment, so try a few times.
+    bool ready = false;
+    for (int attempt = 0; attempt < 5 && !ready; ++attempt) {
+        if (attempt > 0) std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        ready = glfwInit() == GLFW_TRUE;
+    }
+    if (!ready) {
         std::fprintf(stderr, "no display: run the GL tests under xvfb-run\n");
         return 1;
     }
