@@ -5,6 +5,7 @@
 // cell's top edge.
 #include <cmath>
 
+#include "end_layout.h"
 #include "end_noise.h"
 #include "end_recipe.h"
 #include "image.h"
@@ -13,7 +14,7 @@
 namespace {
 constexpr int kCellW = 128, kCellH = 256;
 constexpr float kTwoPi = 6.2831853f;
-constexpr float kBase = 0.4f;  // the grate's height within the sprite
+constexpr float kBase = kPlumeFoot;  // where the plume leaves the coals, from the cell's bottom
 
 // Density of the plume at (x across 0..1, s up 0..1) in loop phase t (0..1).
 float plume(float x, float s, float t) {
