@@ -3,8 +3,9 @@
 #include "park_layout.h"
 
 namespace {
-// Turns the park so the camera looks past the barrel towards the table, the
-// lantern and the string of lights, with no tree between.
+// Turns the park so the barrel, the table with its lantern and the string of
+// lights stand left of the end text and below the emblem, the kettle grill
+// far behind, the lower right is open ground, and no tree is near the eye.
 constexpr float kTurnDegrees = 290.0f;
 }  // namespace
 

@@ -10,8 +10,6 @@
 // The camera drifts within a unit of kEye while looking at kLookAt.
 constexpr V3 kEye = {64.41f, 11.34f, 24.0f};
 constexpr V3 kLookAt = {11.37f, 8.62f, -24.18f};
-constexpr float kFovY = 45.0f;  // degrees
-constexpr float kAspect = 16.0f / 9.0f;
 
 // The smoke sprite: its centre and height as the scene places it, and the
 // fraction of its height, from the bottom, where the plume leaves the coals.
@@ -19,7 +17,7 @@ constexpr V3 kSmokeCentre = {0.99f, 3.79f, 0.57f};
 constexpr float kSmokeHeight = 11.9f;
 constexpr float kPlumeFoot = 0.36f;
 
-// The park, turned and moved so the middle of the barrel grill's grate sits
-// under the smoke at the plume's foot, with the rest of the barbecue behind
-// it as the camera sees it.
+// The park, turned and moved so the front of the barrel grill's grate sits
+// under the smoke at the plume's foot, with the rest of the barbecue beside
+// and behind it as the camera sees it.
 park::Placement parkPlacement();
