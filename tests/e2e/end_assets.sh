@@ -11,6 +11,13 @@ size=$(identify -format '%w %h' "$park/smoketxt.png")
 w=${size% *} h=${size#* }
 [ $((w % 8)) = 0 ] && [ $((h % 4)) = 0 ] || fail "smoke atlas $w x $h does not split into 8 x 4 cells"
 
+# The ground is painted texel for texel for the mesh's mapping; a side that is
+# not a power of two would be rescaled on load and every texel would shift.
+size=$(identify -format '%w %h' "$park/boden.jpg")
+for side in $size; do
+  [ $((side & (side - 1))) = 0 ] || fail "boden.jpg is $size, not a power of two on each side"
+done
+
 # The overlays stand on the set: their corners are see-through.
 for image in farnstell15 endtext; do
   corner=$(convert "$park/$image.png" -alpha extract -crop 8x8+0+0 -format '%[fx:maxima]' info:)

@@ -1,70 +1,71 @@
-// The meadow under the grill: trodden grass with bare earth showing through
-// and short blades on top, seamless so the tiles of the set's ground join
-// without a seam.
+// boden.jpg: the park's trodden ground with the barbecue's light baked in,
+// painted for the wedge of it the closing camera sees.
+#include "end_ground.h"
+
 #include <cmath>
 
-#include "end_noise.h"
+#include "end_layout.h"
 #include "end_recipe.h"
 #include "image.h"
-#include "noise.h"
+#include "park_ground.h"
+#include "park_layout.h"
+#include "park_pieces.h"
 
 namespace {
-constexpr int kSize = 1024;
+constexpr int kWidth = 2048, kHeight = 1024;
+constexpr float kHalfSpan = 0.85f;  // radians each side of the view: past the frame's corners
+constexpr float kNear = 20.0f;      // closer than the frame's bottom edge reaches
 
-int wrap(int i) { return ((i % kSize) + kSize) % kSize; }
+struct Wedge {
+    V3 foot;               // the camera's foot on the ground, park units
+    float heading;         // direction of the view on the ground, radians
+    float height;          // the eye above the ground
+    float nearAngle, farAngle;  // below the horizon, at the wedge's near and far edge
+};
 
-void blendWrapped(Image& img, float x, float y, const Rgba& c, float coverage) {
-    img.blend(wrap(static_cast<int>(std::floor(x))), wrap(static_cast<int>(std::floor(y))), c, coverage);
-}
-
-// Mottled base: grass, dry patches and bare earth.
-Rgba baseColor(float u, float v) {
-    const float patches = tilingFbm(u, v, 4, 4, 31u);
-    const float fine = tilingFbm(u, v, 64, 2, 37u);
-    const float tufts = tilingFbm(u, v, 16, 3, 41u);
-    const Rgba grass = mix(rgb8(40, 66, 30), rgb8(84, 106, 48), tufts);
-    const Rgba earth = mix(rgb8(70, 54, 38), rgb8(100, 82, 58), fine);
-    Rgba c = mix(grass, rgb8(118, 108, 64), smoothstep(0.55f, 0.8f, tufts) * 0.5f);
-    c = mix(c, earth, 0.75f * smoothstep(0.5f, 0.72f, patches) * (0.6f + 0.4f * tufts));
-    return scaled(c, 0.8f + 0.4f * fine);
-}
-
-// Short blades, thinner where the earth shows, each a stroke that lightens
-// towards its tip.
-void addBlades(Image& img) {
-    Rng rng(53u);
-    for (int i = 0; i < 60000; ++i) {
-        const float x = rng.range(0.0f, kSize), y = rng.range(0.0f, kSize);
-        const float u = x / kSize, v = y / kSize;
-        const float bare = smoothstep(0.5f, 0.64f, tilingFbm(u, v, 4, 4, 31u));
-        if (rng.uniform() < bare) continue;
-        const float angle = rng.range(-0.6f, 0.6f) - 1.5708f, length = rng.range(5.0f, 13.0f);
-        const Rgba root = mix(rgb8(34, 58, 24), rgb8(60, 82, 34), rng.uniform());
-        const Rgba tip = mix(rgb8(104, 134, 60), rgb8(150, 150, 84), rng.uniform() * rng.uniform());
-        for (float s = 0.0f; s < length; s += 0.5f) {
-            const float t = s / length;
-            blendWrapped(img, x + std::cos(angle) * s, y + std::sin(angle) * s, mix(root, tip, t), 0.55f * (1.0f - 0.5f * t));
-        }
-    }
-}
-// The closing shot is at night: the meadow takes the moonlit blue-teal cast
-// of the show's night palette and loses most of its daylight green.
-void nightGrade(Image& img) {
-    for (int y = 0; y < kSize; ++y) {
-        for (int x = 0; x < kSize; ++x) {
-            Rgba& c = img.at(x, y);
-            const float luma = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
-            const Rgba moonlit = rgba(luma * 0.55f, luma * 0.8f, luma * 0.95f, c.a);
-            c = scaled(mix(c, moonlit, 0.55f), 0.62f);
-        }
-    }
+Wedge seenWedge() {
+    const park::Placement place = parkPlacement();
+    const V3 eye = place.undo(kEye), target = place.undo(kLookAt);
+    Wedge w;
+    w.foot = {eye.x, 0.0f, eye.z};
+    w.heading = std::atan2(target.z - eye.z, target.x - eye.x);
+    w.height = eye.y;
+    // The far edge stays inside the park's ground, short of the sky's wall.
+    const V3 fromCentre = w.foot - park::kGroundCentre;
+    const float far = park::kGroundRadius - std::sqrt(dotV(fromCentre, fromCentre));
+    w.nearAngle = std::atan2(w.height, kNear);
+    w.farAngle = std::atan2(w.height, far);
+    return w;
 }
 }  // namespace
 
+V3 seenGroundPoint(float s, float t) {
+    static const Wedge w = seenWedge();
+    const float heading = w.heading + (s - 0.5f) * 2.0f * kHalfSpan;
+    const float below = w.nearAngle + (w.farAngle - w.nearAngle) * t;
+    const float r = w.height / std::tan(below);
+    const V3 p = {w.foot.x + r * std::cos(heading), 0.0f, w.foot.z + r * std::sin(heading)};
+    const V3 d = p - park::kGroundCentre;
+    return {p.x, park::groundHeight(std::sqrt(d.x * d.x + d.z * d.z), std::atan2(d.z, d.x)), p.z};
+}
+
+park::Region seenGroundRegion() {
+    const float du = 0.5f / kWidth, dv = 0.5f / kHeight;
+    return {du, dv, 1.0f - du, 1.0f - dv};
+}
+
 void makeGround(const std::string& path) {
-    Image ground(kSize, kSize);
-    ground.shade(baseColor);
-    addBlades(ground);
-    nightGrade(ground);
-    ground.saveJpeg(path, 88);
+    Image image(kWidth, kHeight);
+    // Texel centres from edge to edge of the region: rows are stored top
+    // first and flipped on load, so the top row is t = 1.
+    for (int y = 0; y < kHeight; ++y) {
+        const float t = 1.0f - static_cast<float>(y) / (kHeight - 1);
+        for (int x = 0; x < kWidth; ++x) {
+            const float s = static_cast<float>(x) / (kWidth - 1);
+            Rgba c = park::groundColourAt(seenGroundPoint(s, t));
+            c.a = 1.0f;
+            image.at(x, y) = c;
+        }
+    }
+    image.saveJpeg(path, 90);
 }

@@ -5,6 +5,7 @@
 // cell's top edge.
 #include <cmath>
 
+#include "end_layout.h"
 #include "end_noise.h"
 #include "end_recipe.h"
 #include "image.h"
@@ -13,22 +14,26 @@
 namespace {
 constexpr int kCellW = 128, kCellH = 256;
 constexpr float kTwoPi = 6.2831853f;
-constexpr float kBase = 0.4f;  // the grate's height within the sprite
+constexpr float kBase = kPlumeFoot;  // where the plume leaves the coals, from the cell's bottom
 
-// Density of the plume at (x across 0..1, s up 0..1) in loop phase t (0..1).
+// Density of the plume at (x across 0..1, s up 0..1) in loop phase t (0..1):
+// a thin column off the coals that sways, widens and tears into wisps as it
+// rises. The noise scrolls up by one period per loop, so the loop is seamless.
 float plume(float x, float s, float t) {
     const float rise = std::fmax(s - kBase, 0.0f) / (1.0f - kBase);
-    const float sway = 0.06f * rise * std::sin(kTwoPi * (t + s * 0.8f)) +
-                       0.12f * rise * (tilingFbm(0.3f, s * 0.5f - t, 4, 2, 21u) - 0.5f);
-    const float width = 0.08f + 0.34f * rise;
+    const float sway = 0.08f * rise * std::sin(kTwoPi * (t + s * 0.8f)) +
+                       0.16f * rise * (tilingFbm(0.3f, s * 0.5f - t, 4, 2, 21u) - 0.5f);
+    const float width = 0.05f + 0.3f * rise;
     const float d = (x - 0.5f - sway) / width;
     const float body = std::exp(-d * d);
-    const float swirl = tilingFbm(x * 1.5f, s - t, 4, 4, 9u);
-    const float wisps = smoothstep(0.3f, 0.7f, swirl);
-    const float start = smoothstep(kBase - 0.02f, kBase + 0.06f, s);
-    const float fade = 1.0f - smoothstep(0.7f, 0.99f, s);
+    // Streaks stretched along the rise, torn by a finer swirl.
+    const float streaks = tilingFbm(x * 3.0f + sway, s * 0.75f - t, 4, 4, 9u);
+    const float swirl = tilingFbm(x * 2.0f, s * 2.0f - 2.0f * t, 8, 3, 13u);
+    const float wisps = smoothstep(0.35f, 0.7f, 0.6f * streaks + 0.4f * swirl);
+    const float start = smoothstep(kBase - 0.01f, kBase + 0.05f, s);
+    const float fade = 1.0f - smoothstep(0.6f, 0.98f, s);
     const float edge = smoothstep(0.0f, 0.12f, x) * smoothstep(0.0f, 0.12f, 1.0f - x);
-    return body * (0.3f + 0.9f * wisps) * start * fade * edge * (1.0f - 0.35f * rise);
+    return body * (0.35f + 1.1f * wisps * rise + 0.6f * (1.0f - rise)) * start * fade * edge * (1.0f - 0.4f * rise);
 }
 }  // namespace
 
@@ -40,9 +45,11 @@ void makeSmokeAtlas(const std::string& path) {
         const float x = u * 8.0f - static_cast<float>(c);
         const float s = v * 4.0f - static_cast<float>(row);
         const float density = clamp01(plume(x, s, static_cast<float>(frame) / 32.0f) * 2.0f);
-        // Warm grey low down where the coals light it, cooler as it thins.
-        const Rgba low = rgb8(196, 178, 160), high = rgb8(214, 212, 206);
-        Rgba col = mix(low, high, clamp01((s - kBase) * 1.8f));
+        // Lit orange by the coals at its foot, then the fire palette's
+        // grey-brown, paling as it thins.
+        const Rgba glow = rgb8(255, 170, 100), low = rgb8(206, 184, 162), high = rgb8(220, 216, 208);
+        Rgba col = mix(glow, low, smoothstep(0.0f, 0.18f, s - kBase));
+        col = mix(col, high, clamp01((s - kBase) * 1.6f));
         col.a = density;
         return col;
     });

@@ -2,17 +2,12 @@
 #pragma once
 
 #include <string>
-#include <vector>
-
-#include "obj_writer.h"
 
 namespace park {
 
 void writeParkSet(const std::string& path);
 void writeInkBlot(const std::string& path);
 void writeFlightPaths(const std::string& cameraPath, const std::string& lookPath);
-// The eye's key positions, so the trees can keep out of the flight's way.
-const std::vector<V3>& flightEyeKeys();
 
 void paintSky(const std::string& path);
 void paintWood(const std::string& path);

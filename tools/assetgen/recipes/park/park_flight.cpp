@@ -6,6 +6,7 @@
 // key positions, easing into the last one.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "noise.h"
 #include "park_assets.h"
@@ -57,14 +58,6 @@ float rimRadius(float angle) {
 }
 
 }  // namespace
-
-const std::vector<V3>& flightEyeKeys() {
-    static const std::vector<V3> keys = {
-        {150.0f, 70.0f, -120.0f}, {90.0f, 40.0f, -60.0f}, {45.0f, 18.0f, -10.0f}, {25.0f, 11.0f, 10.0f},
-        {-2.0f, 11.0f, 3.0f},     {-34.0f, 13.0f, 3.0f},  {-22.0f, 18.0f, 15.0f}, {-10.0f, 21.0f, 21.0f},
-    };
-    return keys;
-}
 
 void writeFlightPaths(const std::string& cameraPath, const std::string& lookPath) {
     writePath(flightEyeKeys(), cameraPath);

@@ -4,13 +4,28 @@
 
 namespace park {
 
+V3 Placement::apply(V3 p) const {
+    const float c = std::cos(yaw), s = std::sin(yaw);
+    const V3 d = p - pivot;
+    return to + V3{c * d.x + s * d.z, d.y, -s * d.x + c * d.z};
+}
+
+V3 Placement::undo(V3 p) const {
+    const float c = std::cos(yaw), s = std::sin(yaw);
+    const V3 d = p - to;
+    return pivot + V3{c * d.x - s * d.z, d.y, s * d.x + c * d.z};
+}
+
+V3 SetBuilder::placed(V3 p) const { return placed_ ? placement_.apply(p) : p; }
+
 void SetBuilder::triangle(const Corner& a, const Corner& b, const Corner& c, const Region& r) {
-    const V3 n = normalisedV(crossV(b.p - a.p, c.p - a.p));
+    const V3 p[3] = {placed(a.p), placed(b.p), placed(c.p)};
+    const V3 n = normalisedV(crossV(p[1] - p[0], p[2] - p[0]));
     const int normal = obj_.normal(n);
     const Corner* corners[3] = {&a, &b, &c};
     std::array<int, 3> v{}, t{};
     for (int i = 0; i < 3; ++i) {
-        v[static_cast<size_t>(i)] = obj_.vertex(corners[i]->p);
+        v[static_cast<size_t>(i)] = obj_.vertex(p[i]);
         t[static_cast<size_t>(i)] = obj_.texCoord(r.u(corners[i]->s), r.v(corners[i]->t));
     }
     obj_.triangle(v, t, {normal, normal, normal});

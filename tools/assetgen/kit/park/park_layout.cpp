@@ -19,4 +19,12 @@ float warmLight(V3 p) {
     return sum;
 }
 
+const std::vector<V3>& flightEyeKeys() {
+    static const std::vector<V3> keys = {
+        {150.0f, 70.0f, -120.0f}, {90.0f, 40.0f, -60.0f}, {45.0f, 18.0f, -10.0f}, {25.0f, 11.0f, 10.0f},
+        {-2.0f, 11.0f, 3.0f},     {-34.0f, 13.0f, 3.0f},  {-22.0f, 18.0f, 15.0f}, {-10.0f, 21.0f, 21.0f},
+    };
+    return keys;
+}
+
 }  // namespace park

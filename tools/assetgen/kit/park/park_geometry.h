@@ -1,5 +1,6 @@
 // Building blocks for the park set: triangles with texture coordinates in a
-// region of a texture atlas, and the few shapes the set is made of.
+// region of a texture atlas, and the few shapes the set is made of. A builder
+// can also set the same pieces down elsewhere, turned and moved as one.
 #pragma once
 
 #include <functional>
@@ -20,9 +21,19 @@ struct Corner {
     float s, t;  // local coordinates inside the region
 };
 
+// A rigid move of the whole set: turned by yaw (radians about y) around
+// pivot, then pivot carried to to.
+struct Placement {
+    float yaw;
+    V3 pivot, to;
+    V3 apply(V3 p) const;
+    V3 undo(V3 p) const;  // the point of the unmoved set that apply takes to p
+};
+
 class SetBuilder {
 public:
     explicit SetBuilder(ObjBuilder& obj) : obj_(obj) {}
+    SetBuilder(ObjBuilder& obj, const Placement& placement) : obj_(obj), placement_(placement), placed_(true) {}
 
     void triangle(const Corner& a, const Corner& b, const Corner& c, const Region& r);
     // a b c d counter-clockwise seen from the front.
@@ -37,7 +48,10 @@ public:
     void sheet(int across, int along, const std::function<V3(float, float)>& at, const Region& r);
 
 private:
+    V3 placed(V3 p) const;
     ObjBuilder& obj_;
+    Placement placement_ = {};
+    bool placed_ = false;  // unplaced pieces are written exactly as given
 };
 
 }  // namespace park

@@ -3,6 +3,8 @@
 // all read these, so moving a grill moves its glow and the flight with it.
 #pragma once
 
+#include <vector>
+
 #include "obj_writer.h"
 
 namespace park {
@@ -57,5 +59,8 @@ float groundRadius(float t);
 
 // Warm light at a point from all glows, 0 (moonlight only) to about 1.
 float warmLight(V3 p);
+
+// The flight's eye at its key positions, so the trees can keep out of its way.
+const std::vector<V3>& flightEyeKeys();
 
 }  // namespace park
