@@ -77,8 +77,8 @@ TEST_P(UnreadableFiles, EndTheProgramNamingTheFile) {
     const UnreadableFile& c = GetParam();
     const std::string path = testDir() + "/" + c.name;
     c.make(path);
-    EXPECT_EXIT(FileBuffer(path.c_str()), testing::ExitedWithCode(1), std::string("^") + c.message + "\n" + path + "\n$")
-        << c.what;
+    const std::string expected = std::string("^") + c.message + "\n" + path + "\n$";
+    EXPECT_EXIT(FileBuffer(path.c_str()), testing::ExitedWithCode(1), expected) << c.what;
 }
 
 void makeNothing(const std::string&) {}
