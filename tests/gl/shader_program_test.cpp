@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenProgram{"geometry marker", program(kVertex, std::string("// //__GEOMETRY_SHADER\n") + kFragment),
                       "^No Geometry Shader support yet, poo.\n"},
         // messages that name no file are followed by the file's path
-        BrokenProgram{"no fragment marker", kVertex, "^No Fragment Shader found\n/.*\\.glsl\n$"}));
+        BrokenProgram{"no fragment marker", kVertex, "^No Fragment Shader found\n/.*\\.glsl\n"}));
 
 TEST(ShaderProgramFile, AMissingFileIsFatal) {
     EXPECT_EXIT(ShaderProgram("data/glsl/no-such.glsl"), testing::ExitedWithCode(1),

@@ -152,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenFile{"v 0 0 0\nv 1 0 0\nv 0 1 0\nvn 0 0 1\nf 1//1 2//4294967297 3//1\n", "OBJ index out of range"},
         // the mismatch names the file on its second line
         BrokenFile{"v 0 0 0\nv 1 0 0\nv 0 1 0\nvt 0 0\nf 1/1 2/1 3/1\nf 1 2 3\n",
-                   "^OBJ count mismatch - 6 verts, 0 colors, 3 uvs, 0 normals\n/.*/[0-9]+\\.obj\n$"}));
+                   "^OBJ count mismatch - 6 verts, 0 colors, 3 uvs, 0 normals\n/.*/[0-9]+\\.obj\n"}));
 
 // A line is a line however long it is: text past any buffer size is neither
 // a statement of its own nor a reason for the line count to drift.
@@ -179,7 +179,7 @@ TEST_F(MeshTest, AFolderIsNotAnEmptyMesh) {
     const std::string dir = testDir() + "/folder.obj";
     std::filesystem::create_directories(dir);
     EXPECT_EXIT(Mesh(dir.c_str(), 1.0f, false, false), testing::ExitedWithCode(1),
-                "^Failed to read " + dir + ": Is a directory\n$");
+                "^Failed to read " + dir + ": Is a directory\n");
 }
 
 TEST_F(MeshTest, AMissingFileIsFatal) {

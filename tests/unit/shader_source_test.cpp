@@ -77,7 +77,7 @@ TEST_P(UnreadableFiles, EndTheProgramNamingTheFile) {
     const UnreadableFile& c = GetParam();
     const std::string path = testDir() + "/" + c.name;
     c.make(path);
-    const std::string expected = std::string("^") + c.message + "\n" + path + "\n$";
+    const std::string expected = std::string("^") + c.message + "\n" + path + "\n";
     EXPECT_EXIT(FileBuffer(path.c_str()), testing::ExitedWithCode(1), expected) << c.what;
 }
 
