@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "draw.h"
@@ -22,8 +23,10 @@ struct RawLists {
 };
 
 // One face corner: position index, texture index, normal index (0 = absent).
+// Read as 64-bit numbers, so an index past 2^32 is out of range instead of
+// wrapping round to a small valid one.
 struct Corner {
-    unsigned position, uv, normal;
+    unsigned long long position, uv, normal;
 };
 
 class ObjReader {
@@ -78,12 +81,12 @@ bool ObjReader::readVertexData(const char* line) {
 
 bool ObjReader::readFace(const char* line) {
     Corner c[3]{};
-    if (std::sscanf(line, "f %u %u %u", &c[0].position, &c[1].position, &c[2].position) == 3 ||
-        std::sscanf(line, "f %u//%u  %u//%u  %u//%u", &c[0].position, &c[0].normal, &c[1].position, &c[1].normal,
-                    &c[2].position, &c[2].normal) == 6 ||
-        std::sscanf(line, "f %u/%u  %u/%u  %u/%u", &c[0].position, &c[0].uv, &c[1].position, &c[1].uv,
+    if (std::sscanf(line, "f %llu %llu %llu", &c[0].position, &c[1].position, &c[2].position) == 3 ||
+        std::sscanf(line, "f %llu//%llu  %llu//%llu  %llu//%llu", &c[0].position, &c[0].normal, &c[1].position,
+                    &c[1].normal, &c[2].position, &c[2].normal) == 6 ||
+        std::sscanf(line, "f %llu/%llu  %llu/%llu  %llu/%llu", &c[0].position, &c[0].uv, &c[1].position, &c[1].uv,
                     &c[2].position, &c[2].uv) == 6 ||
-        std::sscanf(line, "f %u/%u/%u  %u/%u/%u  %u/%u/%u", &c[0].position, &c[0].uv, &c[0].normal,
+        std::sscanf(line, "f %llu/%llu/%llu  %llu/%llu/%llu  %llu/%llu/%llu", &c[0].position, &c[0].uv, &c[0].normal,
                     &c[1].position, &c[1].uv, &c[1].normal, &c[2].position, &c[2].uv, &c[2].normal) == 9) {
         addFace(c);
         return true;
@@ -140,9 +143,9 @@ void ObjReader::finish() {
     const size_t n = mesh_.positions.size();
     if ((!mesh_.colors.empty() && mesh_.colors.size() != n) || (!mesh_.uvs.empty() && mesh_.uvs.size() != n) ||
         (!mesh_.normals.empty() && mesh_.normals.size() != n)) {
-        fatalError("OBJ count mismatch - %u verts, %u colors, %u uvs, %u normals\n", static_cast<unsigned>(n),
-                   static_cast<unsigned>(mesh_.colors.size()), static_cast<unsigned>(mesh_.uvs.size()),
-                   static_cast<unsigned>(mesh_.normals.size()));
+        fatalFileError(path_, "OBJ count mismatch - %u verts, %u colors, %u uvs, %u normals\n",
+                       static_cast<unsigned>(n), static_cast<unsigned>(mesh_.colors.size()),
+                       static_cast<unsigned>(mesh_.uvs.size()), static_cast<unsigned>(mesh_.normals.size()));
     }
 }
 
@@ -153,14 +156,24 @@ Mesh::Mesh(const char* path, float scale, bool toZUp, bool useMaterials) {
     FILE* file = std::fopen(path, "r");
     if (!file) fatalError("Failed to open %s: %s\n", path, std::strerror(errno));
     ObjReader reader(*this, path, scale, toZUp, useMaterials);
-    char line[1000];
+    // Whole lines, however long: a fixed buffer would cut a long line into
+    // pieces, read the text past the cut (even inside a comment) as
+    // statements and make the line numbers in messages drift.
+    char* line = nullptr;
+    size_t capacity = 0;
     int lineNumber = 0;
-    while (std::fgets(line, sizeof line, file)) reader.readLine(line, ++lineNumber);
+    while (getline(&line, &capacity, file) != -1) reader.readLine(line, ++lineNumber);
+    // A folder opens like a file but cannot be read.
+    if (std::ferror(file)) fatalError("Failed to read %s: %s\n", path, std::strerror(errno));
+    std::free(line);
     reader.finish();
     std::fclose(file);
 }
 
 void Mesh::drawGroup(int index) const {
+    // An empty mesh (an empty file, or one of comments only) has no groups
+    // and draws nothing.
+    if (index < 0 || static_cast<size_t>(index) >= groups.size()) return;
     const MeshGroup& g = groups[static_cast<size_t>(index)];
     const size_t first = static_cast<size_t>(g.first);
     drawVertexArrays(GL_TRIANGLES, &positions[first], normals.empty() ? nullptr : &normals[first],

@@ -18,9 +18,11 @@ public:
     // scale applies to positions; toZUp turns (x, y, z) into (x, -z, y) so the
     // file's +y points along +z; useMaterials starts a group at each "usemtl".
     // Reports one loading step; an unreadable or inconsistent file is fatal.
+    // A file with no vertices at all makes an empty mesh.
     Mesh(const char* path, float scale, bool toZUp, bool useMaterials);
 
     // Draws one group as triangles; the caller has set program and uniforms.
+    // A group the mesh does not have (any group of an empty mesh) draws nothing.
     void drawGroup(int index) const;
 
     std::vector<Vec3> positions;

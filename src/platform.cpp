@@ -3,6 +3,8 @@
 #include <SDL2/SDL.h>
 #include <unistd.h>
 
+#include <filesystem>
+
 namespace {
 bool boxEnabled = true;
 }
@@ -14,6 +16,13 @@ void showFatalMessage(const char* message) {
     // SDL's simple box is modal and needs no initialised video subsystem; with
     // no display it fails at once, and stderr already holds the message.
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Error", message, nullptr);
+}
+
+void enterExecutableFolder() {
+    std::error_code error;
+    const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) return;
+    std::filesystem::current_path(executable.parent_path(), error);
 }
 
 void endProcessNow(int code) {

@@ -10,6 +10,11 @@ void showFatalMessage(const char* message);
 // no library shutdown, no flushing beyond what was written already.
 [[noreturn]] void endProcessNow(int code);
 
+// Makes the running executable's folder the working folder, so the show finds
+// the data beside it wherever it was started from. Where the executable's
+// path cannot be learnt, the working folder stays as it was.
+void enterExecutableFolder();
+
 // Tools that run unattended (the capture tool, tests) turn the box off; the
 // message still goes to stderr.
 void setFatalMessageBoxEnabled(bool enabled);

@@ -1,12 +1,16 @@
 #include "render_target.h"
 
+#include <algorithm>
+
 #include "fatal.h"
 
 RenderTarget* screenTarget = nullptr;
 
+// GL has no textures or renderbuffers of zero size: a target asked for with
+// no pixels (a picture thinner than a pixel) still gets one.
 RenderTarget::RenderTarget(int width_, int height_, GLenum internalFormat, bool withDepth)
-    : framebuffer(0), texture(0), depthBuffer(0), width(width_), height(height_), hasDepth(withDepth),
-      previousFramebuffer(0) {
+    : framebuffer(0), texture(0), depthBuffer(0), width(std::max(width_, 1)), height(std::max(height_, 1)),
+      hasDepth(withDepth), previousFramebuffer(0) {
     // One immutable level is complete for sampling without further settings.
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);

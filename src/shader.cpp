@@ -6,10 +6,13 @@
 #include <cstring>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include "fatal.h"
 #include "loading.h"
 
 namespace {
+constexpr long long kMaxFileBytes = 16LL * 1024 * 1024;
 const char kFragmentMarker[] = "//__FRAGMENT_SHADER__";
 const char kGeometryMarker[] = "//__GEOMETRY_SHADER";
 
@@ -24,18 +27,30 @@ const char* stageWord(GLenum stage) {
 }  // namespace
 
 FileBuffer::FileBuffer(const char* path) : data(nullptr), size(0) {
+    // A folder or a pipe is no text file; opening a pipe would even wait for
+    // a writer for ever.
+    struct stat info;
+    if (stat(path, &info) == 0 && !S_ISREG(info.st_mode)) fatalFileError(path, "wat?\n");
     FILE* file = std::fopen(path, "rb");
-    if (!file) fatalError("open failed: %s\n", std::strerror(errno));
+    if (!file) fatalFileError(path, "open failed: %s\n", std::strerror(errno));
+    // Lengths are 64-bit; past the limit the file is no shader, and the
+    // limit keeps size within an int.
     std::fseek(file, 0, SEEK_END);
-    const long length = std::ftell(file);
+    const long long length = ftello(file);
     std::fseek(file, 0, SEEK_SET);
+    if (length < 0) fatalFileError(path, "wat?\n");
+    if (length > kMaxFileBytes) {
+        fatalFileError(path, "File too large: %lld bytes, at most %lld\n", length, kMaxFileBytes);
+    }
     size = static_cast<int>(length) + 1;
     data = static_cast<char*>(std::malloc(static_cast<size_t>(size)));
     if (!data) {
         std::fclose(file);
         return;
     }
-    if (std::fread(data, 1, static_cast<size_t>(length), file) != static_cast<size_t>(length)) fatalError("wat?\n");
+    if (std::fread(data, 1, static_cast<size_t>(length), file) != static_cast<size_t>(length)) {
+        fatalFileError(path, "wat?\n");
+    }
     data[length] = '\0';
     std::fclose(file);
 }
@@ -50,7 +65,7 @@ ShaderSources splitShaderSource(char* text) {
     return {ShaderSources::kOk, text, marker + (sizeof kFragmentMarker - 1)};
 }
 
-void compileShader(GLuint shader, const char* source, GLenum stage) {
+void compileShader(GLuint shader, const char* source, GLenum stage, const char* path) {
     glShaderSource(shader, 1, &source, nullptr);
     glCompileShader(shader);
     GLint status = GL_FALSE;
@@ -60,7 +75,7 @@ void compileShader(GLuint shader, const char* source, GLenum stage) {
     glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
     std::vector<char> log(static_cast<size_t>(length) + 1, '\0');
     glGetShaderInfoLog(shader, length, nullptr, log.data());
-    fatalError("Error compiling %s shader:\n%s\n", stageWord(stage), log.data());
+    fatalFileError(path, "Error compiling %s shader:\n%s\n", stageWord(stage), log.data());
 }
 
 ShaderProgram::ShaderProgram(const char* path) {
@@ -68,13 +83,15 @@ ShaderProgram::ShaderProgram(const char* path) {
     FileBuffer file(path);
     if (!file.data) std::abort();
     const ShaderSources sources = splitShaderSource(file.data);
-    if (sources.status == ShaderSources::kGeometryMarker) fatalError("No Geometry Shader support yet, poo.\n");
-    if (sources.status == ShaderSources::kNoFragmentMarker) fatalError("No Fragment Shader found\n");
+    if (sources.status == ShaderSources::kGeometryMarker) {
+        fatalFileError(path, "No Geometry Shader support yet, poo.\n");
+    }
+    if (sources.status == ShaderSources::kNoFragmentMarker) fatalFileError(path, "No Fragment Shader found\n");
     program = glCreateProgram();
     vertexShader = glCreateShader(GL_VERTEX_SHADER);
     fragmentShader = glCreateShader(GL_FRAGMENT_SHADER);
-    compileShader(vertexShader, sources.vertex, GL_VERTEX_SHADER);
-    compileShader(fragmentShader, sources.fragment, GL_FRAGMENT_SHADER);
+    compileShader(vertexShader, sources.vertex, GL_VERTEX_SHADER, path);
+    compileShader(fragmentShader, sources.fragment, GL_FRAGMENT_SHADER, path);
     glAttachShader(program, vertexShader);
     glAttachShader(program, fragmentShader);
     glLinkProgram(program);
@@ -85,7 +102,7 @@ ShaderProgram::ShaderProgram(const char* path) {
         glGetProgramiv(program, GL_INFO_LOG_LENGTH, &length);
         std::vector<char> log(static_cast<size_t>(length) + 1, '\0');
         glGetProgramInfoLog(program, length, nullptr, log.data());
-        fatalError("Error linking program:\n%s\n", log.data());
+        fatalFileError(path, "Error linking program:\n%s\n", log.data());
     }
 }
 

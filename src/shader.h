@@ -12,13 +12,15 @@
 // A whole file in memory followed by one NUL byte.
 class FileBuffer {
 public:
-    explicit FileBuffer(const char* path);  // fatal when the file cannot be read
+    // Fatal, naming the file, when it cannot be read whole: missing, not a
+    // regular file, or larger than 16 MiB (no shader is).
+    explicit FileBuffer(const char* path);
     ~FileBuffer();
     FileBuffer(const FileBuffer&) = delete;
     FileBuffer& operator=(const FileBuffer&) = delete;
 
     char* data;  // null when the allocation failed
-    int size;    // file length plus one
+    int size;    // file length plus one (the length limit keeps it in range)
 };
 
 // The two stages of a single-file program, split in place.
@@ -47,5 +49,6 @@ public:
     std::set<std::string, std::less<>> missingUniforms;
 };
 
-// Compiles one stage or ends the program with the stage's log.
-void compileShader(GLuint shader, const char* source, GLenum stage);
+// Compiles one stage or ends the program with the stage's log, naming the
+// program's file.
+void compileShader(GLuint shader, const char* source, GLenum stage, const char* path);

@@ -54,6 +54,7 @@ bool showHasEnded() {
 }
 
 int runShow() {
+    enterExecutableFolder();
     GLFWwindow* window = openShowWindow();
     if (!window) return 1;
     createSharedObjects();

@@ -2,6 +2,7 @@
 // its smoke rising as an animated sprite, and after five seconds the emblem
 // and the closing words fading in on top, each bobbing gently.
 #include "draw.h"
+#include "fatal.h"
 #include "gl.h"
 #include "math3d.h"
 #include "mesh.h"
@@ -74,6 +75,12 @@ void drawOverlays(float x) {
 
 EndScene::EndScene(float start, float end) : Scene("end", start, end) {
     grillMesh = new Mesh("data/park/grill.obj", 0.1f, false, true);
+    // Each group has its own texture; a set with fewer groups would be drawn
+    // from group records it does not have.
+    if (grillMesh->groups.size() < static_cast<size_t>(kGroupCount)) {
+        fatalError("data/park/grill.obj has %d material groups, the end scene needs %d\n",
+                   static_cast<int>(grillMesh->groups.size()), kGroupCount);
+    }
     for (int i = 0; i < kGroupCount; ++i) groupTextures[i] = textureByPath(kGroupTextures[i]);
     litProgram = new ShaderProgram("data/glsl/phong+t.glsl");
     texturedProgram = new ShaderProgram("data/glsl/flat+t.glsl");

@@ -37,7 +37,7 @@ std::vector<Vec4> morphBuffer;
 
 // A path or blot file without any point would leave nothing to sample.
 void requireGroup(const Mesh* mesh, const char* path) {
-    if (mesh->groups.empty()) fatalError("%s holds no points", path);
+    if (mesh->groups.empty()) fatalError("%s holds no points\n", path);
 }
 
 Vec3 pathSample(const Mesh* path, float u) {
@@ -47,7 +47,7 @@ Vec3 pathSample(const Mesh* path, float u) {
 
 // Turns the blot's texture coordinates round and sizes the morph buffer to it.
 void prepareBlot() {
-    if (blotMesh->uvs.empty()) fatalError("data/park/inkblot.obj has no texture coordinates");
+    if (blotMesh->uvs.empty()) fatalError("data/park/inkblot.obj has no texture coordinates\n");
     const MeshGroup& g = blotMesh->groups[0];
     for (int j = 0; j < g.count; ++j) {
         Vec2& uv = blotMesh->uvs[static_cast<size_t>(g.first + j)];
@@ -97,7 +97,7 @@ ParkScene::ParkScene(float start, float end) : Scene("park", start, end) {
     clipProgram = new ShaderProgram("data/glsl/flat4+t.glsl");
     for (ShaderProgram*& p : groupPrograms) p = texturedProgram;
     if (parkMesh->groups.size() < static_cast<size_t>(kParkGroups)) {
-        fatalError("data/park/park.obj has %d material groups, the park needs %d",
+        fatalError("data/park/park.obj has %d material groups, the park needs %d\n",
                    static_cast<int>(parkMesh->groups.size()), kParkGroups);
     }
     requireGroup(blotMesh, "data/park/inkblot.obj");

@@ -66,4 +66,21 @@ TEST(RenderTarget, DepthIsOptionalAndTheTextureHoldsWhatWasDrawn) {
     EXPECT_EQ(texels[0], 0);
 }
 
+// A letterbox thinner than a pixel asks for an empty target; GL refuses
+// textures and viewports of zero size, so the target keeps at least one pixel.
+TEST(RenderTarget, IsNeverSmallerThanOnePixel) {
+    clearGlErrors();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    const std::array<int, 2> sizes[] = {{1, 0}, {0, 1}, {0, 0}};
+    for (const auto& [w, h] : sizes) {
+        RenderTarget t(w, h, GL_RGBA8, true);
+        EXPECT_EQ(t.width, 1) << w << "x" << h;
+        EXPECT_EQ(t.height, 1) << w << "x" << h;
+        t.bind();
+        EXPECT_EQ(viewport(), (std::array<GLint, 4>{0, 0, 1, 1}));
+        t.unbind();
+        EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR)) << w << "x" << h;
+    }
+}
+
 }  // namespace

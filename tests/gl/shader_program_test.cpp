@@ -76,16 +76,17 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenProgram{"bad vertex", program("#version 330\nvoid main() { nope; }\n", kFragment),
                       "^Error compiling vertex shader:\n.+"},
         BrokenProgram{"bad fragment", program(kVertex, "#version 330\nvoid main() { nope; }\n"),
-                      "^Error compiling fragment shader:\n.+"},
+                      "^Error compiling fragment shader:\n/.*\\.glsl\n.+"},
         BrokenProgram{"both bad: the vertex stage reports", program("#version 330\nbad\n", "#version 330\nbad\n"),
                       "^Error compiling vertex shader:"},
         BrokenProgram{"stages that do not link",
                       program("#version 330\nout vec2 v;\nvoid main() { v = vec2(1.0); gl_Position = vec4(0.0); }\n",
                               "#version 330\nin vec3 v;\nout vec4 c;\nvoid main() { c = vec4(v, 1.0); }\n"),
-                      "^Error linking program:\n"},
+                      "^Error linking program:\n/.*\\.glsl\n"},
         BrokenProgram{"geometry marker", program(kVertex, std::string("// //__GEOMETRY_SHADER\n") + kFragment),
                       "^No Geometry Shader support yet, poo.\n"},
-        BrokenProgram{"no fragment marker", kVertex, "^No Fragment Shader found\n"}));
+        // messages that name no file are followed by the file's path
+        BrokenProgram{"no fragment marker", kVertex, "^No Fragment Shader found\n/.*\\.glsl\n"}));
 
 TEST(ShaderProgramFile, AMissingFileIsFatal) {
     EXPECT_EXIT(ShaderProgram("data/glsl/no-such.glsl"), testing::ExitedWithCode(1),

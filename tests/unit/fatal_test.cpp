@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "fatal.h"
@@ -17,6 +18,36 @@ TEST(FatalError, CutsALongMessageTo999Characters) {
     setFatalMessageBoxEnabled(false);
     const std::string longText(1500, 'x');
     EXPECT_EXIT(fatalError("%s", longText.c_str()), testing::ExitedWithCode(1), "^x{999}($|[^x])");
+}
+
+TEST(FatalError, EndsEveryMessageWithANewline) {
+    setFatalMessageBoxEnabled(false);
+    EXPECT_EXIT(fatalError("%s holds no points", "a.obj"), testing::ExitedWithCode(1), "^a.obj holds no points\n");
+}
+
+// The path goes on the second line, made absolute so the viewer can find the
+// file whatever folder the show runs in; the message's own text stays whole.
+struct FileMessageCase {
+    const char* what;
+    const char* path;
+    const char* message;
+    std::string expected;
+};
+
+TEST(FatalFileError, PutsTheFullPathOnTheSecondLine) {
+    setFatalMessageBoxEnabled(false);
+    const std::string cwd = std::filesystem::current_path().string();
+    const FileMessageCase table[] = {
+        {"one line", "data/glsl/x.glsl", "open failed: gone\n", "open failed: gone\n" + cwd + "/data/glsl/x.glsl\n"},
+        {"absolute", "/srv/x.glsl", "wat?\n", "wat\\?\n/srv/x.glsl\n"},
+        {"no line break", "/srv/x.glsl", "wat?", "wat\\?\n/srv/x.glsl\n"},
+        {"driver log below", "/srv/x.glsl", "Error compiling vertex shader:\n0:1: error\n\n",
+         "Error compiling vertex shader:\n/srv/x.glsl\n0:1: error\n\n"},
+    };
+    for (const FileMessageCase& c : table) {
+        EXPECT_EXIT(fatalFileError(c.path, "%s", c.message), testing::ExitedWithCode(1), "^" + c.expected)
+            << c.what;
+    }
 }
 
 TEST(GlErrorName, NamesTheSevenErrorsAndNothingElse) {

@@ -29,6 +29,9 @@ INSTANTIATE_TEST_SUITE_P(Windows, LetterboxTest,
                                          // 768 x 1.7777778 = 1365.3334, truncated; the spare column stays right
                                          LetterboxCase{1366, 768, {1365, 768, 0, 0}},
                                          LetterboxCase{0, 0, {0, 0, 0, 0}},       // minimised
+                                         // too narrow for a whole row: still one pixel, never an empty picture
+                                         LetterboxCase{1, 1000, {1, 1, 0, 499}},
+                                         LetterboxCase{1, 2, {1, 1, 0, 0}},
                                          LetterboxCase{2561, 1080, {1920, 1080, 320, 0}}));  // odd spare truncates
 
 TEST(ScreenRecord, StartsAtOneByOneAndTakesTheLetterbox) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "loading.h"
 #include "mesh.h"
 #include "platform.h"
@@ -144,7 +146,41 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenFile{"v 0 0 0\nv 1 0 0\nv 0 1 0\nf 0 1 2\n", "OBJ index out of range in .*, line 4\n"},
         BrokenFile{"v 0 0 0\nv 1 0 0\nv 0 1 0\nvt 0 0\nf 1/2 2/1 3/1\n", "OBJ index out of range"},
         BrokenFile{"v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1//1 2//1 3//1\nvn 0 0 1\n", "OBJ index out of range"},
-        BrokenFile{"v 0 0 0\nv 1 0 0\nv 0 1 0\nf -1 2 3\n", "OBJ index out of range"}));
+        BrokenFile{"v 0 0 0\nv 1 0 0\nv 0 1 0\nf -1 2 3\n", "OBJ index out of range"},
+        // 2^32 + 1 must not wrap round to the valid index 1
+        BrokenFile{"v 0 0 0\nv 1 0 0\nv 0 1 0\nf 4294967297 2 3\n", "OBJ index out of range in .*, line 4\n"},
+        BrokenFile{"v 0 0 0\nv 1 0 0\nv 0 1 0\nvn 0 0 1\nf 1//1 2//4294967297 3//1\n", "OBJ index out of range"},
+        // the mismatch names the file on its second line
+        BrokenFile{"v 0 0 0\nv 1 0 0\nv 0 1 0\nvt 0 0\nf 1/1 2/1 3/1\nf 1 2 3\n",
+                   "^OBJ count mismatch - 6 verts, 0 colors, 3 uvs, 0 normals\n/.*/[0-9]+\\.obj\n"}));
+
+// A line is a line however long it is: text past any buffer size is neither
+// a statement of its own nor a reason for the line count to drift.
+const std::string kLongComment = "#" + std::string(998, 'x') + "v 9 9 9 f 1 2 3 " + std::string(3000, 'y') + "\n";
+
+TEST_F(MeshTest, ALongCommentStaysAComment) {
+    const Mesh m = load(kLongComment + "v 1 0 0\nv 2 0 0\n");
+    ASSERT_EQ(m.positions.size(), 2u);
+    EXPECT_EQ(m.positions[0].x, 1.0f);
+}
+
+TEST_F(MeshTest, ALongStatementIsReadWhole) {
+    // Four points but one triangle: read whole, the face makes a mesh, not a path.
+    const Mesh m = load("v 1 2 3\nv 4 5 6\nv 7 8 9\nv 0 0 0\nf 1" + std::string(2000, ' ') + " 2 3\n");
+    EXPECT_EQ(m.positions.size(), 3u);
+}
+
+TEST_F(MeshTest, LineNumbersCountWholeLines) {
+    EXPECT_EXIT(load(kLongComment + "v 0 0 0\nf 1 1 2\n"), testing::ExitedWithCode(1),
+                "OBJ index out of range in .*, line 3\n");
+}
+
+TEST_F(MeshTest, AFolderIsNotAnEmptyMesh) {
+    const std::string dir = testDir() + "/folder.obj";
+    std::filesystem::create_directories(dir);
+    EXPECT_EXIT(Mesh(dir.c_str(), 1.0f, false, false), testing::ExitedWithCode(1),
+                "^Failed to read " + dir + ": Is a directory\n");
+}
 
 TEST_F(MeshTest, AMissingFileIsFatal) {
     EXPECT_EXIT(Mesh("no/such/mesh.obj", 1.0f, false, false), testing::ExitedWithCode(1),

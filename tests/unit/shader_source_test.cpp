@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <string>
 
 #include "platform.h"
@@ -57,5 +60,50 @@ TEST(FileBuffer, AMissingFileIsFatalWithTheSystemsText) {
     EXPECT_EXIT(FileBuffer("no/such/shader.glsl"), testing::ExitedWithCode(1),
                 "^open failed: No such file or directory\n");
 }
+
+// Files that cannot be read whole end the program with the system's words
+// (or the reader's own) and the file's full path on the second line.
+struct UnreadableFile {
+    const char* what;
+    const char* name;
+    void (*make)(const std::string& path);
+    const char* message;  // the first line; the path follows
+};
+
+class UnreadableFiles : public testing::TestWithParam<UnreadableFile> {};
+
+TEST_P(UnreadableFiles, EndTheProgramNamingTheFile) {
+    setFatalMessageBoxEnabled(false);
+    const UnreadableFile& c = GetParam();
+    const std::string path = testDir() + "/" + c.name;
+    c.make(path);
+    const std::string expected = std::string("^") + c.message + "\n" + path + "\n";
+    EXPECT_EXIT(FileBuffer(path.c_str()), testing::ExitedWithCode(1), expected) << c.what;
+}
+
+void makeNothing(const std::string&) {}
+void makeDirectory(const std::string& path) { ASSERT_EQ(mkdir(path.c_str(), 0700), 0); }
+void makeFifo(const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }
+// Sparse: the size is real, the disk blocks are not.
+void makeSparse(const std::string& path, long long length) {
+    writeTestFile(path.substr(testDir().size() + 1), "");
+    ASSERT_EQ(truncate(path.c_str(), static_cast<off_t>(length)), 0);
+}
+void make2GiB(const std::string& path) { makeSparse(path, 2147483648LL); }
+void make4GiBLessOne(const std::string& path) { makeSparse(path, 4294967295LL); }
+void makeJustTooLarge(const std::string& path) { makeSparse(path, 16777217LL); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, UnreadableFiles,
+    testing::Values(
+        UnreadableFile{"missing", "missing.glsl", makeNothing, "open failed: No such file or directory"},
+        UnreadableFile{"directory", "folder.glsl", makeDirectory, "wat\\?"},
+        // Opening a pipe with no writer would wait for ever.
+        UnreadableFile{"pipe", "pipe.glsl", makeFifo, "wat\\?"},
+        UnreadableFile{"2 GiB", "huge.glsl", make2GiB, "File too large: 2147483648 bytes, at most 16777216"},
+        UnreadableFile{"4 GiB less one byte", "huger.glsl", make4GiBLessOne,
+                       "File too large: 4294967295 bytes, at most 16777216"},
+        UnreadableFile{"one byte past the limit", "big.glsl", makeJustTooLarge,
+                       "File too large: 16777217 bytes, at most 16777216"}));
 
 }  // namespace
