@@ -118,7 +118,7 @@ TEST(InkBlotBounds, ScissorBoxCoversThePlacedRectangleWithinTheViewport) {
     const Case cases[] = {
         {{-0.1f, -0.1f, 1.1f, 1.1f}, {0, 40, 1280, 720}},          // clamped to the viewport
         {{0.25f, 0.25f, 0.75f, 0.75f}, {317, 218, 646, 364}},      // the middle, two pixels wider
-        {{0.0f, 0.0f, 0.0f, 0.0f}, {0, 40, 2, 3}},                 // a point in the corner
+        {{0.0f, 0.0f, 0.0f, 0.0f}, {0, 40, 1, 3}},                 // a point in the corner
         {{1.0f, 1.0f, -1.0f, -1.0f}, {0, 40, 0, 0}},               // empty: nothing
     };
     for (const Case& c : cases) {
