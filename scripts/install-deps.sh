@@ -10,7 +10,7 @@ build_packages=(
   fonts-dejavu-core fonts-league-spartan fonts-dancingscript
 )
 test_packages=(
-  libgtest-dev xvfb xauth libgl1-mesa-dri x11-utils xdotool imagemagick ffmpeg
+  libgtest-dev xvfb xauth libgl1-mesa-dri x11-utils xdotool imagemagick ffmpeg jq
 )
 
 packages=("${build_packages[@]}")

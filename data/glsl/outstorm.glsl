@@ -41,7 +41,10 @@ vec2 wave(vec2 x) {
 float storm(vec2 q) {
     float field = 0.0;
     float total = 0.0;
-    for (int i = 0; i < 3; ++i) {
+    // Layers past the count have no weight and would add exactly nothing; a
+    // loop bound the compiler cannot unroll really skips them.
+    int count = int(clamp(ceil(layers), 1.0, 3.0));
+    for (int i = 0; i < count; ++i) {
         float w = clamp(layers - float(i), 0.0, 1.0);
         float fi = float(i);
         vec2 s = q * (2.6 + 2.1 * fi);

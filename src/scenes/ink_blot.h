@@ -4,6 +4,7 @@
 #pragma once
 
 #include "gl.h"
+#include "scenes/ink_blot_bounds.h"
 #include "scenes/ink_blot_tree.h"
 
 class RenderTarget;
@@ -30,8 +31,9 @@ public:
     // seed, leaving the shared generator after the tree's last draw.
     explicit InkBlot(const InkBlotSettings& settings);
 
-    // Draws the tree into the bound framebuffer with the spots added up.
-    void renderTree(float time, float growth) const;
+    // Draws the tree into the bound framebuffer with the spots added up;
+    // returns the rectangle the spots cover, in tree units.
+    InkRect renderTree(float time, float growth) const;
     // Renders the mask into blotTarget and lays it over the framebuffer
     // that was bound before.
     void composite(float time, float growth, float overlay) const;
@@ -41,5 +43,14 @@ public:
     Texture* overlayTexture;
 
 private:
-    void drawNode(int index, float growth, Vec2 parent, float time, GLint factorLocation) const;
+    // What the walk over the tree carries: where u_factor goes, the
+    // rectangle the spots cover so far, the scissor box of the whole target
+    // and whether the last spot was shut out by an empty one.
+    struct SpotPass {
+        GLint factorLocation;
+        InkRect bounds;
+        GLint viewport[4];
+        bool shut;
+    };
+    void drawNode(int index, float growth, Vec2 parent, float time, SpotPass& pass) const;
 };

@@ -83,13 +83,28 @@ TEST(BenchFigures, QuantilesByNearestRank) {
     EXPECT_EQ(quantile(hundred, 0.5), 50.0);
 }
 
-TEST(BenchFigures, JsonCarriesEveryScenesFigures) {
-    const std::string json = benchJson({{"ink", {1.0, 3.0, 2.0}}, {"park", {}}}, 1234.5);
+TEST(BenchFigures, JsonCarriesEveryScenesFiguresAndTheBaseline) {
+    BenchFigures figures;
+    figures.scenes = {{"ink", {1.0, 3.0, 2.0}, {0.5, 0.7, 0.6}}, {"park", {}, {}}};
+    figures.loadingMs = 1234.5;
+    figures.baselineMs = 1.5;
+    const std::string json = benchJson(figures);
     EXPECT_NE(json.find("\"loading_ms\": 1234.500"), std::string::npos) << json;
-    EXPECT_NE(json.find("{\"name\": \"ink\", \"frames\": 3, \"median_ms\": 2.000, \"p95_ms\": 3.000}"),
+    EXPECT_NE(json.find("\"baseline_ms\": 1.500"), std::string::npos) << json;
+    EXPECT_NE(json.find("{\"name\": \"ink\", \"frames\": 3, \"median_ms\": 2.000, \"p95_ms\": 3.000, "
+                        "\"p95_baselines\": 2.000, \"median_cpu_ms\": 0.600, \"p95_cpu_ms\": 0.700}"),
               std::string::npos)
         << json;
     EXPECT_NE(json.find("{\"name\": \"park\", \"frames\": 0"), std::string::npos) << json;
+}
+
+TEST(BenchFigures, NoBaselineGivesNoMultipleRatherThanInfinity) {
+    EXPECT_EQ(inBaselines(30.0, 1.5), 20.0);
+    EXPECT_EQ(inBaselines(30.0, 0.0), 0.0);
+    BenchFigures figures;
+    figures.scenes = {{"ink", {4.0}, {4.0}}};
+    EXPECT_EQ(benchJson(figures).find("inf"), std::string::npos) << benchJson(figures);
+    EXPECT_NE(benchTable(figures).find("baseline"), std::string::npos) << benchTable(figures);
 }
 
 }  // namespace

@@ -6,8 +6,10 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 
+#include "baseline.h"
 #include "options.h"
 #include "platform.h"
 #include "scene.h"
@@ -79,28 +81,50 @@ int captureRange(CaptureSession& session, const CaptureOptions& o) {
     return 0;
 }
 
+// Processor time of every thread of the process, the renderer's included.
+double processCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1.0e6;
+}
+
+// One baseline frame every few show frames, so the unit is measured under
+// the same load as the scenes, and a few more when the range is short.
+constexpr size_t kBaselineEvery = 4;
+constexpr size_t kMinBaselineFrames = 16;
+
 int bench(CaptureSession& session, const CaptureOptions& o) {
-    std::vector<SceneTimes> scenes;
-    for (Scene** s = screen.scenes; *s; ++s) scenes.push_back({(*s)->name, {}});
+    BenchFigures figures;
+    for (Scene** s = screen.scenes; *s; ++s) figures.scenes.push_back({(*s)->name, {}, {}});
+    BaselineFrame baseline(session.width(), session.height());
+    std::vector<double> baselineMs;
     const std::vector<double> times = rangeTimes(o.from, o.to, o.fps);
     for (size_t i = 0; i < times.size(); ++i) {
+        if (i % kBaselineEvery == 0) baselineMs.push_back(baseline.measure());
         const double started = nowMs();
+        const double startedCpu = processCpuMs();
         session.render(times[i]);
         glFinish();  // count the GPU's work, as a swap would
         const double ms = nowMs() - started;
-        for (size_t k = 0; k < scenes.size(); ++k) {
-            if (screen.scenes[k]->active) scenes[k].frameMs.push_back(ms);
+        const double cpuMs = processCpuMs() - startedCpu;
+        for (size_t k = 0; k < figures.scenes.size(); ++k) {
+            if (!screen.scenes[k]->active) continue;
+            figures.scenes[k].frameMs.push_back(ms);
+            figures.scenes[k].cpuMs.push_back(cpuMs);
         }
         progress(i + 1, times.size());
     }
-    std::fputs(benchTable(scenes, session.loadingMs()).c_str(), stdout);
+    while (baselineMs.size() < kMinBaselineFrames) baselineMs.push_back(baseline.measure());
+    figures.baselineMs = quantile(baselineMs, 0.5);
+    figures.loadingMs = session.loadingMs();
+    std::fputs(benchTable(figures).c_str(), stdout);
     if (o.json.empty()) return 0;
     FILE* file = std::fopen(o.json.c_str(), "w");
     if (!file) {
         std::fprintf(stderr, "veldmarch-capture: cannot write %s\n", o.json.c_str());
         return 1;
     }
-    std::fputs(benchJson(scenes, session.loadingMs()).c_str(), file);
+    std::fputs(benchJson(figures).c_str(), file);
     std::fclose(file);
     return 0;
 }

@@ -1,0 +1,120 @@
+#include "scenes/ink_blot_bounds.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+// m (x, y, 0, 1) as (x, y, w) of the result; the scene's matrices keep w at 1.
+Vec3 transformPoint(const Mat4& m, float x, float y) {
+    return {m.m[0] * x + m.m[4] * y + m.m[12], m.m[1] * x + m.m[5] * y + m.m[13], m.m[3] * x + m.m[7] * y + m.m[15]};
+}
+
+bool isEmpty(const InkRect& r) { return r.x0 > r.x1 || r.y0 > r.y1; }
+
+void include(InkRect& r, float x, float y) {
+    r.x0 = std::min(r.x0, x);
+    r.y0 = std::min(r.y0, y);
+    r.x1 = std::max(r.x1, x);
+    r.y1 = std::max(r.y1, y);
+}
+
+// Widens [lo, hi] by margin; close to 0 or 1 it takes the whole 0..1.
+void widenAxis(float& lo, float& hi, float margin) {
+    lo -= margin;
+    hi += margin;
+    if (lo <= 0.0f || hi >= 1.0f) {
+        lo = -margin;
+        hi = 1.0f + margin;
+    }
+}
+
+// drawUnitQuad pulls its texture corners by 0.001: u runs 0.001..0.999 and
+// v -0.001..1.001 across the quad's -0.5..0.5. The quad position of (u, v).
+Vec2 quadPosition(float u, float v) {
+    return {(u - 0.001f) / 0.998f - 0.5f, (v + 0.001f) / 1.002f - 0.5f};
+}
+}  // namespace
+
+InkRect emptyInkRect() { return {1.0f, 1.0f, -1.0f, -1.0f}; }
+
+void includeSpot(InkRect& r, const InkSpot& spot) {
+    const float h = spot.side / 2.0f;
+    if (isEmpty(r)) r = {spot.center.x, spot.center.y, spot.center.x, spot.center.y};
+    include(r, spot.center.x - h, spot.center.y - h);
+    include(r, spot.center.x + h, spot.center.y + h);
+}
+
+InkRect unionOf(const InkRect& a, const InkRect& b) {
+    if (isEmpty(a)) return b;
+    if (isEmpty(b)) return a;
+    return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
+}
+
+InkRect inkMaskBounds(const InkRect& treeBounds, const Mat4& treeMatrix, int maskSize) {
+    if (isEmpty(treeBounds)) return emptyInkRect();
+    InkRect r = emptyInkRect();
+    const float xs[2] = {treeBounds.x0, treeBounds.x1};
+    const float ys[2] = {treeBounds.y0, treeBounds.y1};
+    for (float x : xs) {
+        for (float y : ys) {
+            const Vec3 p = transformPoint(treeMatrix, x, y);
+            const float u = (p.x / p.z + 1.0f) * 0.5f, v = (p.y / p.z + 1.0f) * 0.5f;
+            if (isEmpty(r)) r = {u, v, u, v};
+            include(r, u, v);
+        }
+    }
+    // A spot reaches the texels whose centres it covers; a linear fetch
+    // reads one texel further. Two texels leave room for rounding.
+    const float margin = 2.0f / static_cast<float>(maskSize);
+    widenAxis(r.x0, r.x1, margin);
+    widenAxis(r.y0, r.y1, margin);
+    return r;
+}
+
+InkRect inkOverlayBounds(const Mat2& m) {
+    // o = m (uv - 0.5) + 0.5, so uv = m^-1 (o - 0.5) + 0.5 for o at the corners.
+    const float a = m.m[0], b = m.m[1], c = m.m[2], d = m.m[3];
+    const float det = a * d - c * b;
+    if (det == 0.0f) return emptyInkRect();
+    InkRect r = emptyInkRect();
+    const float corners[2] = {-0.5f, 0.5f};
+    for (float ox : corners) {
+        for (float oy : corners) {
+            const float u = (d * ox - c * oy) / det + 0.5f;
+            const float v = (a * oy - b * ox) / det + 0.5f;
+            if (isEmpty(r)) r = {u, v, u, v};
+            include(r, u, v);
+        }
+    }
+    // The overlay's own edge texels are fetched a little way inside.
+    r.x0 -= 0.01f;
+    r.y0 -= 0.01f;
+    r.x1 += 0.01f;
+    r.y1 += 0.01f;
+    return r;
+}
+
+ScissorBox inkCompositeScissor(const InkRect& uvBounds, const Mat4& placement, const int viewport[4]) {
+    if (isEmpty(uvBounds)) return {viewport[0], viewport[1], 0, 0};
+    InkRect win = emptyInkRect();
+    const float us[2] = {uvBounds.x0, uvBounds.x1};
+    const float vs[2] = {uvBounds.y0, uvBounds.y1};
+    for (float u : us) {
+        for (float v : vs) {
+            const Vec2 q = quadPosition(u, v);
+            const Vec3 p = transformPoint(placement, q.x, q.y);
+            const float x = static_cast<float>(viewport[0]) + (p.x / p.z + 1.0f) * 0.5f * static_cast<float>(viewport[2]);
+            const float y = static_cast<float>(viewport[1]) + (p.y / p.z + 1.0f) * 0.5f * static_cast<float>(viewport[3]);
+            if (isEmpty(win)) win = {x, y, x, y};
+            include(win, x, y);
+        }
+    }
+    const float grow = 2.0f;
+    const float left = std::max(std::floor(win.x0) - grow, static_cast<float>(viewport[0]));
+    const float bottom = std::max(std::floor(win.y0) - grow, static_cast<float>(viewport[1]));
+    const float right = std::min(std::ceil(win.x1) + grow, static_cast<float>(viewport[0] + viewport[2]));
+    const float top = std::min(std::ceil(win.y1) + grow, static_cast<float>(viewport[1] + viewport[3]));
+    if (right <= left || top <= bottom) return {viewport[0], viewport[1], 0, 0};
+    return {static_cast<int>(left), static_cast<int>(bottom), static_cast<int>(right - left),
+            static_cast<int>(top - bottom)};
+}

@@ -1,0 +1,40 @@
+// Where a blot can change the picture, without GL. Most of the blot's quad is
+// bare paper that the combine program discards; bounding the spots lets the
+// composite skip those pixels with a scissor box instead of shading them.
+//
+// Units: tree bounds are in the tree's own units (before the tree matrix),
+// mask bounds in texture coordinates of the mask (0..1), the scissor box in
+// window pixels of the viewport the composite draws into.
+#pragma once
+
+#include "math3d.h"
+#include "scenes/ink_blot_tree.h"
+
+struct InkRect {
+    float x0, y0, x1, y1;  // empty while x0 > x1
+};
+
+// The empty rectangle, which any spot widens.
+InkRect emptyInkRect();
+// Widens r to hold the spot's square.
+void includeSpot(InkRect& r, const InkSpot& spot);
+// The union of two rectangles.
+InkRect unionOf(const InkRect& a, const InkRect& b);
+
+// The mask texels the spots inside treeBounds can have written, as texture
+// coordinates, widened by the texels a linear fetch reaches; an axis that
+// comes close to the mask's border spans the whole mask, so a fetch that
+// wraps round is covered too.
+InkRect inkMaskBounds(const InkRect& treeBounds, const Mat4& treeMatrix, int maskSize);
+
+// The texture coordinates at which the overlay image (through overlay
+// matrix m) lies inside its unit square; empty for a singular m.
+InkRect inkOverlayBounds(const Mat2& m);
+
+struct ScissorBox {
+    int x, y, width, height;
+};
+// The pixels of the viewport (x, y, width, height) that the unit quad,
+// placed by placement, covers where its texture coordinates lie in uvBounds,
+// grown by two pixels; width and height are 0 when nothing is covered.
+ScissorBox inkCompositeScissor(const InkRect& uvBounds, const Mat4& placement, const int viewport[4]);

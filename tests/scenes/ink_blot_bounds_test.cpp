@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "scenes/ink_blot_bounds.h"
+#include "scenes/ink_blot_tree.h"
+#include "scenes/ink_schedule.h"
+
+namespace {
+
+bool inside(const InkRect& r, float u, float v) { return u >= r.x0 && u <= r.x1 && v >= r.y0 && v <= r.y1; }
+
+// Every spot of the tree at (time, growth) with its parent's position, as the
+// blot draws them, widening bounds; calls each(spot) for each.
+template <typename Each>
+void walk(const InkTree& tree, int index, float growth, Vec2 parent, float time, InkRect& bounds, Each each) {
+    const InkSpot spot = inkSpot(tree.nodes[static_cast<size_t>(index)], growth, parent, time);
+    includeSpot(bounds, spot);
+    each(spot);
+    for (int child : tree.nodes[static_cast<size_t>(index)].children) {
+        walk(tree, child, growth, spot.center, time, bounds, each);
+    }
+}
+
+// The mask texture coordinate of a tree point.
+Vec2 maskUv(const Mat4& m, float x, float y) {
+    return {((m.m[0] * x + m.m[4] * y + m.m[12]) + 1.0f) * 0.5f, ((m.m[1] * x + m.m[5] * y + m.m[13]) + 1.0f) * 0.5f};
+}
+
+// Whatever a spot writes into the mask lies inside the bounds: every corner
+// of every spot, for every blot, at growths and times across its life.
+TEST(InkBlotBounds, EverySpotCornerLiesInsideTheMaskBounds) {
+    for (int k = 0; k < kInkBlotCount; ++k) {
+        const InkBlotSettings& s = kInkBlotSettings[k];
+        const InkTree tree = generateInkTree(s);
+        const Mat4 m = inkTreeMatrix(s);
+        for (float growth : {0.05f, 0.5f, 1.0f}) {
+            for (float time : {0.3f, 2.7f, 6.1f}) {
+                InkRect treeBounds = emptyInkRect();
+                std::vector<InkSpot> spots;
+                walk(tree, 0, growth, {0.0f, 0.0f}, time, treeBounds, [&](const InkSpot& sp) { spots.push_back(sp); });
+                const InkRect mask = inkMaskBounds(treeBounds, m, 1024);
+                for (const InkSpot& sp : spots) {
+                    const float h = sp.side / 2.0f;
+                    for (float dx : {-h, h}) {
+                        for (float dy : {-h, h}) {
+                            // A corner off the mask writes up to the mask's edge.
+                            const Vec2 uv = maskUv(m, sp.center.x + dx, sp.center.y + dy);
+                            const float u = std::fmin(std::fmax(uv.x, 0.0f), 1.0f);
+                            const float v = std::fmin(std::fmax(uv.y, 0.0f), 1.0f);
+                            EXPECT_TRUE(inside(mask, u, v)) << "blot " << k << " growth " << growth << " time " << time;
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
+TEST(InkBlotBounds, MaskBoundsNearTheBorderSpanTheMaskForWrappedFetches) {
+    struct Case {
+        InkRect tree;
+        bool wholeX, wholeY;
+    };
+    const Mat4 identity(1.0f);
+    const Case cases[] = {
+        {{-0.2f, -0.1f, 0.3f, 0.4f}, false, false},
+        {{-1.0f, -0.1f, 0.3f, 0.4f}, true, false},   // touches the left edge
+        {{-0.2f, 0.5f, 0.3f, 1.5f}, false, true},    // runs off the top
+        {{-0.2f, -0.1f, 0.999f, 0.4f}, true, false}, // within the fetch margin of the right edge
+    };
+    for (const Case& c : cases) {
+        const InkRect r = inkMaskBounds(c.tree, identity, 1024);
+        EXPECT_EQ(r.x0 < 0.0f && r.x1 > 1.0f, c.wholeX) << c.tree.x0 << " " << c.tree.x1;
+        EXPECT_EQ(r.y0 < 0.0f && r.y1 > 1.0f, c.wholeY) << c.tree.y0 << " " << c.tree.y1;
+        if (!c.wholeX) {
+            EXPECT_NEAR(r.x0, (c.tree.x0 + 1.0f) / 2.0f - 2.0f / 1024.0f, 1e-6f);
+            EXPECT_NEAR(r.x1, (c.tree.x1 + 1.0f) / 2.0f + 2.0f / 1024.0f, 1e-6f);
+        }
+    }
+    const InkRect none = inkMaskBounds(emptyInkRect(), identity, 1024);
+    EXPECT_GT(none.x0, none.x1) << "no spots, nothing on the mask";
+}
+
+// The shader shows the words where m (uv - 0.5) + 0.5 lies in the unit
+// square: every such uv of a fine grid must be inside the bounds.
+TEST(InkBlotBounds, OverlayBoundsHoldEveryTexelTheWordsShowAt) {
+    for (int k = 0; k < kInkBlotCount; ++k) {
+        const Mat2 m = inkOverlayMatrix(kInkBlotSettings[k], 2.4f);
+        const InkRect r = inkOverlayBounds(m);
+        int shown = 0;
+        for (int i = 0; i <= 200; ++i) {
+            for (int j = 0; j <= 200; ++j) {
+                const float u = -0.5f + 2.0f * static_cast<float>(i) / 200.0f;
+                const float v = -0.5f + 2.0f * static_cast<float>(j) / 200.0f;
+                const float ox = m.m[0] * (u - 0.5f) + m.m[2] * (v - 0.5f) + 0.5f;
+                const float oy = m.m[1] * (u - 0.5f) + m.m[3] * (v - 0.5f) + 0.5f;
+                if (ox < 0.0f || ox > 1.0f || oy < 0.0f || oy > 1.0f) continue;
+                ++shown;
+                EXPECT_TRUE(inside(r, u, v)) << "blot " << k << " at " << u << ", " << v;
+            }
+        }
+        EXPECT_GT(shown, 0) << "blot " << k << " shows its words somewhere";
+    }
+    EXPECT_GT(inkOverlayBounds(Mat2{{0.0f, 0.0f, 0.0f, 0.0f}}).x0, inkOverlayBounds(Mat2{{0.0f, 0.0f, 0.0f, 0.0f}}).x1);
+}
+
+TEST(InkBlotBounds, ScissorBoxCoversThePlacedRectangleWithinTheViewport) {
+    // The unit quad scaled by 2 fills the viewport exactly.
+    Mat4 fill(1.0f);
+    fill.m[0] = 2.0f;
+    fill.m[5] = 2.0f;
+    const int letterbox[4] = {0, 40, 1280, 720};
+    struct Case {
+        InkRect uv;
+        ScissorBox box;
+    };
+    const Case cases[] = {
+        {{-0.1f, -0.1f, 1.1f, 1.1f}, {0, 40, 1280, 720}},          // clamped to the viewport
+        {{0.25f, 0.25f, 0.75f, 0.75f}, {317, 218, 646, 364}},      // the middle, two pixels wider
+        {{0.0f, 0.0f, 0.0f, 0.0f}, {0, 40, 1, 3}},                 // a point in the corner
+        {{1.0f, 1.0f, -1.0f, -1.0f}, {0, 40, 0, 0}},               // empty: nothing
+    };
+    for (const Case& c : cases) {
+        const ScissorBox b = inkCompositeScissor(c.uv, fill, letterbox);
+        EXPECT_EQ(b.x, c.box.x) << c.uv.x0;
+        EXPECT_EQ(b.y, c.box.y) << c.uv.x0;
+        EXPECT_EQ(b.width, c.box.width) << c.uv.x0;
+        EXPECT_EQ(b.height, c.box.height) << c.uv.x0;
+    }
+}
+
+}  // namespace
