@@ -58,7 +58,7 @@ Section park() {
       Part(T::Impact, pt::downbeat()).level(0.8f).tone(0.7f).bars(36, 37),
       Part(T::Kick, pt::flowingKick()).level(0.55f).tone(0.35f),
       Part(T::Clap, pt::halfTime()).level(0.85f),
-      Part(T::Hat, pt::sixteenthHats()).level(0.5f).tone(0.2f).spread(0.25f),
+      Part(T::Hat, pt::sixteenthHats()).level(0.55f).tone(0.3f).spread(0.25f),
       Part(T::Bass, pt::flowingBass()).level(0.6f).tone(0.4f),
       Part(T::Pad, pt::heldChord()).level(0.6f).tone(0.5f),
       Part(T::Arp, pt::flowingArp()).transpose(12).level(0.5f).tone(0.4f).spread(0.4f),
@@ -70,7 +70,7 @@ Section park() {
 // the theme ends over a softer bed.
 Section dusk() {
   return {"dusk", 69.4, {
-      Part(T::Lead, md::theme()).anchor(36).level(0.6f).tone(0.45f).bars(36, 44),
+      Part(T::Lead, md::theme()).anchor(36).level(0.6f).tone(0.3f).bars(36, 44),
       Part(T::Pad, pt::heldChord()).level(0.55f).tone(0.45f, 0.3f),
       Part(T::Bass, pt::heldRoot()).level(0.45f).tone(0.25f, 0.1f),
       Part(T::Arp, pt::flowingArp()).transpose(12).level(0.4f, 0.25f).tone(0.45f, 0.25f).spread(0.4f),

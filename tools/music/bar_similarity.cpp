@@ -66,16 +66,16 @@ std::array<double, 16> rhythm(const StereoBuffer& audio, double startBeat) {
   return r;
 }
 
-// Every feature minus its mean over the bars, over its spread.
+// Every feature minus its mean over the bars. Each keeps its own scale, so
+// a feature that hardly changes over the song (a step where nothing ever
+// plays) adds next to nothing instead of amplified noise.
 template <size_t N>
-void standardize(std::vector<BarFeatures>& bars, std::array<double, N> BarFeatures::*group) {
+void centre(std::vector<BarFeatures>& bars, std::array<double, N> BarFeatures::*group) {
   for (size_t d = 0; d < N; ++d) {
-    double mean = 0.0, square = 0.0;
+    double mean = 0.0;
     for (const BarFeatures& b : bars) mean += (b.*group)[d];
     mean /= static_cast<double>(bars.size());
-    for (const BarFeatures& b : bars) square += ((b.*group)[d] - mean) * ((b.*group)[d] - mean);
-    const double spread = std::sqrt(square / static_cast<double>(bars.size()));
-    for (BarFeatures& b : bars) (b.*group)[d] = spread > 1e-12 ? ((b.*group)[d] - mean) / spread : 0.0;
+    for (BarFeatures& b : bars) (b.*group)[d] -= mean;
   }
 }
 
@@ -115,9 +115,9 @@ std::vector<BarFeatures> describeBars(const StereoBuffer& audio, const BarMap& m
     bars.push_back(f);
   }
   if (bars.empty()) return bars;
-  standardize(bars, &BarFeatures::harmony);
-  standardize(bars, &BarFeatures::timbre);
-  standardize(bars, &BarFeatures::rhythm);
+  centre(bars, &BarFeatures::harmony);
+  centre(bars, &BarFeatures::timbre);
+  centre(bars, &BarFeatures::rhythm);
   return bars;
 }
 

@@ -6,12 +6,12 @@
 //            drums look alike; the bass still counts through its harmonics);
 //   timbre   8 octave-band levels (63 Hz .. 8 kHz) in dB, less their mean;
 //   rhythm   16 sixteenth-step levels in dB, less their mean.
-// Every value is then standardized over all full bars of the song (minus
-// its mean, divided by its spread), so what the whole song shares counts
-// for nothing and only what sets a bar apart remains. Two bars' similarity
-// is the mean of the cosine similarities of their three standardized
-// groups: 1 for bars that differ from the song in the same way, around 0
-// for unrelated bars. Two sections' similarity is the mean over their
+// Every value is then taken relative to its mean over all full bars of the
+// song, so what the whole song shares counts for nothing and only what sets
+// a bar apart remains. Two bars' similarity is the mean of the cosine
+// similarities of their three centred groups: 1 for bars that differ from
+// the song in the same way, around 0 for unrelated bars, negative for bars
+// that differ in opposite ways. Two sections' similarity is the mean over their
 // bars aligned from each section's first full bar, as far as the shorter
 // one goes.
 #pragma once
@@ -32,7 +32,7 @@ struct BarFeatures {
   std::array<double, 16> rhythm{};
 };
 
-// The standardized features of every full bar of the song in the audio.
+// The centred features of every full bar of the song in the audio.
 std::vector<BarFeatures> describeBars(const StereoBuffer& audio, const BarMap& bars, double endSeconds);
 
 // The similarity and the three cosines it is the mean of.

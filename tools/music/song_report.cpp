@@ -151,9 +151,11 @@ double lastOnset(const Song& song) {
 void endingFigures(const StereoBuffer& audio, const Song& song, SongReport& r) {
   r.finalHit = lastOnset(song);
   const LoudnessCurve curve = loudnessCurve(audio, r.finalHit, r.seconds, 0.1);
-  r.tailLargestRiseLu = 0.0;
+  // From the first reading whose window lies wholly after the hit; negative
+  // when the tail only ever falls.
+  r.tailLargestRiseLu = -std::numeric_limits<double>::infinity();
   for (size_t i = 5; i < curve.momentary.size(); ++i) {
-    if (std::isfinite(curve.momentary[i - 1])) r.tailLargestRiseLu = std::max(r.tailLargestRiseLu, curve.momentary[i] - curve.momentary[i - 1]);
+    if (std::isfinite(curve.momentary[i]) && std::isfinite(curve.momentary[i - 1])) r.tailLargestRiseLu = std::max(r.tailLargestRiseLu, curve.momentary[i] - curve.momentary[i - 1]);
   }
   r.quietFrom = r.seconds;
   for (size_t i = curve.shortTerm.size(); i-- > 0 && curve.shortTerm[i] < -60.0;) r.quietFrom = curve.endOf(i);

@@ -53,7 +53,7 @@ struct SongReport {
   double presenceDb = 0.0;       // 3 .. 6.3 kHz against the tilt line
   std::vector<SimilarityFigure> similarities;
   double finalHit = 0.0;         // the song's last struck note, seconds
-  double tailLargestRiseLu = 0.0;  // momentary loudness after it, largest rise between 100 ms readings
+  double tailLargestRiseLu = 0.0;  // momentary loudness after it: largest rise between 100 ms readings
   double quietFrom = 0.0;        // short-term loudness stays below -60 LUFS from here on
   double masterRampFrom = 0.0;   // the master gain first drops below unity after the last cue
 };
