@@ -77,7 +77,7 @@ struct Song {
   BarMap bars;
   ChordChart chords;
   std::vector<Section> sections;
-  double end;     // seconds; the music has faded out here
+  double end;     // seconds; the last section ends here (its last chord may ring on)
   double length;  // seconds of audio, a little past the end
   std::array<TrackMix, kTrackCount> mix;
   std::vector<GainPoint> masterGain;  // piecewise linear over the whole song
