@@ -94,6 +94,17 @@ std::vector<const BarFeatures*> barsWithin(const std::vector<BarFeatures>& bars,
   return inside;
 }
 
+BarFeatures meanBar(const std::vector<const BarFeatures*>& bars) {
+  BarFeatures mean;
+  const double n = static_cast<double>(std::max<size_t>(1, bars.size()));
+  for (const BarFeatures* b : bars) {
+    for (size_t i = 0; i < mean.harmony.size(); ++i) mean.harmony[i] += b->harmony[i] / n;
+    for (size_t i = 0; i < mean.timbre.size(); ++i) mean.timbre[i] += b->timbre[i] / n;
+    for (size_t i = 0; i < mean.rhythm.size(); ++i) mean.rhythm[i] += b->rhythm[i] / n;
+  }
+  return mean;
+}
+
 }  // namespace
 
 std::vector<BarFeatures> describeBars(const StereoBuffer& audio, const BarMap& map, double endSeconds) {
@@ -128,6 +139,10 @@ Similarity barSimilarity(const BarFeatures& a, const BarFeatures& b) {
   s.rhythm = cosine(a.rhythm, b.rhythm);
   s.overall = (s.harmony + s.timbre + s.rhythm) / 3.0;
   return s;
+}
+
+Similarity profileSimilarity(const std::vector<BarFeatures>& bars, double fromA, double toA, double fromB, double toB) {
+  return barSimilarity(meanBar(barsWithin(bars, fromA, toA)), meanBar(barsWithin(bars, fromB, toB)));
 }
 
 Similarity sectionSimilarity(const std::vector<BarFeatures>& bars, double fromA, double toA, double fromB, double toB) {

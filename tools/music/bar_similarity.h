@@ -45,4 +45,8 @@ Similarity barSimilarity(const BarFeatures& a, const BarFeatures& b);
 // Sections given as [from, to) seconds; bars count if they lie wholly inside.
 Similarity sectionSimilarity(const std::vector<BarFeatures>& bars, double fromA, double toA, double fromB, double toB);
 
+// Without alignment: the similarity of the two sections' mean bars. High
+// when both are made of the same material, in whatever order it comes.
+Similarity profileSimilarity(const std::vector<BarFeatures>& bars, double fromA, double toA, double fromB, double toB);
+
 }  // namespace veldmarch::music

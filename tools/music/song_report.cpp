@@ -136,7 +136,8 @@ void similarityFigures(const StereoBuffer& audio, const Song& song, SongReport& 
       {"storm", "wall"}, {"park", "storm"}, {"park", "wall"}, {"machine", "park"}, {"wall", "lasers"}};
   for (const auto& [a, b] : pairs) {
     const SectionFigures &fa = sectionNamed(r, a), &fb = sectionNamed(r, b);
-    r.similarities.push_back({a, b, sectionSimilarity(bars, fa.from, fa.to, fb.from, fb.to)});
+    r.similarities.push_back({a, b, sectionSimilarity(bars, fa.from, fa.to, fb.from, fb.to),
+                              profileSimilarity(bars, fa.from, fa.to, fb.from, fb.to)});
   }
 }
 
@@ -214,8 +215,11 @@ void printSongReport(std::FILE* out, const SongReport& r) {
   std::fprintf(out, "\ntilt 100 Hz..10 kHz %.2f dB/oct; 3..6.3 kHz %+.2f dB against it\n\n", r.tilt.dbPerOctave,
                r.presenceDb);
   for (const SimilarityFigure& s : r.similarities) {
-    std::fprintf(out, "bar similarity %-7s <-> %-7s %.3f  (harmony %.2f, timbre %.2f, rhythm %.2f)\n", s.a.c_str(),
-                 s.b.c_str(), s.similarity.overall, s.similarity.harmony, s.similarity.timbre, s.similarity.rhythm);
+    std::fprintf(out,
+                 "bar similarity %-7s <-> %-7s %.3f  (harmony %.2f, timbre %.2f, rhythm %.2f); "
+                 "mean bars %.3f (%.2f, %.2f, %.2f)\n",
+                 s.a.c_str(), s.b.c_str(), s.similarity.overall, s.similarity.harmony, s.similarity.timbre,
+                 s.similarity.rhythm, s.profile.overall, s.profile.harmony, s.profile.timbre, s.profile.rhythm);
   }
   std::fprintf(out, "\nfinal hit %.3f s; afterwards momentary loudness rises at most %.2f LU per 100 ms\n", r.finalHit,
                r.tailLargestRiseLu);

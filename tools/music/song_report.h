@@ -40,7 +40,8 @@ struct SectionFigures {
 
 struct SimilarityFigure {
   std::string a, b;
-  Similarity similarity;
+  Similarity similarity;  // bar by bar, aligned from each section's first full bar
+  Similarity profile;     // of the sections' mean bars, regardless of order
 };
 
 struct SongReport {
