@@ -7,6 +7,7 @@ build_packages=(
   g++ cmake make pkg-config
   libglfw3-dev libglew-dev libsoil-dev libsdl2-dev libmpg123-dev
   libstb-dev libfreetype-dev libmp3lame-dev
+  libebur128-dev libfftw3-dev
   fonts-dejavu-core fonts-league-spartan fonts-dancingscript
 )
 test_packages=(

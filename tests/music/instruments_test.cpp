@@ -105,7 +105,9 @@ TEST(Instruments, PitchedVoicesPlayInTune) {
     double from;  // seconds: after the pluck's filter sweep, before the lead's vibrato
   } cases[] = {{"bass", bass, 33, 55.0, 0.05},    {"bass", bass, 45, 110.0, 0.05},  {"pad", pad, 57, 220.0, 0.05},
                {"stab", stab, 60, 261.63, 0.05},  {"pluck", pluck, 69, 440.0, 0.3}, {"lead", lead, 69, 440.0, 0.05},
-               {"lead", lead, 81, 880.0, 0.05},   {"keys", keys, 64, 329.63, 0.05}};
+               {"lead", lead, 81, 880.0, 0.05},   {"keys", keys, 64, 329.63, 0.05},
+               // The kick's body settles on A1 whatever note it is given: the key's root.
+               {"kick", kick, 60, 55.0, 0.2}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.midi));
     const StereoBuffer note = playNote(c.play, c.midi, 1.0, 0.3f, 3.0);

@@ -60,13 +60,16 @@ TEST(PatternText, ChordStepsNameWhatToPlay) {
 }
 
 TEST(PatternText, MelodyTokensAreNotesHoldsAndRests) {
-  const Pattern p = melody("E5 - . C#4 | - - - - - - - - - - - .");
+  const Pattern p = melody("E5 - . C#4 | - ~D4 - - - - - - - - - .");
   EXPECT_EQ(p.bars(), 1);
   EXPECT_EQ(p.at(0, 0).value, 76);
   EXPECT_EQ(p.at(0, 0).pitch, PitchKind::Absolute);
   EXPECT_EQ(p.at(0, 1).kind, StepKind::Hold);
   EXPECT_EQ(p.at(0, 2).kind, StepKind::Rest);
   EXPECT_EQ(p.at(0, 3).value, 61);
+  EXPECT_FALSE(p.at(0, 3).glide);
+  EXPECT_EQ(p.at(0, 5).value, 62);
+  EXPECT_TRUE(p.at(0, 5).glide);
   EXPECT_EQ(p.at(0, 15).kind, StepKind::Rest);
 }
 
@@ -76,6 +79,7 @@ TEST(PatternText, OnlyWholeBarsAndKnownSymbolsAreAccepted) {
   EXPECT_THROW(drums("X...X...X...X..Q"), std::invalid_argument);
   EXPECT_THROW(chordSteps("R...R...R...R..x"), std::invalid_argument);
   EXPECT_THROW(melody("A4 - - -"), std::invalid_argument);
+  EXPECT_THROW(melody("~ - - - - - - - - - - - - - - -"), std::invalid_argument);
 }
 
 TEST(PatternLoop, BarsRepeatAndLongBarsStartTheirPatternAgain) {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "decoded_track.h"
+#include "mp3_reader.h"
 #include "mp3_writer.h"
 #include "song.h"
 #include "song_renderer.h"
@@ -70,7 +70,7 @@ TEST_F(Mp3Excerpt, GaplessDecodingGivesBackExactlyTheSamplesWritten) {
   const size_t click = 50000;
   for (size_t i = click; i < click + 40; ++i) audio.left[i] = audio.right[i] = 0.5f;
   writeMp3(audio, (dir_ / "nested" / "click.mp3").string());
-  const test_support::DecodedTrack decoded = test_support::decodeMp3((dir_ / "nested" / "click.mp3").string());
+  const DecodedTrack decoded = decodeMp3((dir_ / "nested" / "click.mp3").string());
   ASSERT_EQ(decoded.audio.frames(), audio.frames());
   size_t onset = 0;
   while (onset < decoded.audio.frames() && std::abs(decoded.audio.left[onset]) < 0.2f) ++onset;

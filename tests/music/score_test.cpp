@@ -5,6 +5,7 @@
 #include <cmath>
 #include <set>
 
+#include "pattern.h"
 #include "sequencer.h"
 #include "song.h"
 #include "timing.h"
@@ -14,19 +15,53 @@ namespace {
 
 const std::vector<Note>& track(const Score& score, Track t) { return score[static_cast<size_t>(index(t))]; }
 
-TEST(VeldmarchScore, EveryPartPlaysInsideItsSection) {
+TEST(VeldmarchScore, EveryPartSoundsInsideItsSection) {
   const Song& song = veldmarchSong();
   for (size_t i = 0; i < song.sections.size(); ++i) {
-    const double from = secondsToBeats(song.sections[i].start), to = secondsToBeats(song.sectionEnd(i));
+    const double from = sectionStartBeat(song, i), to = sectionEndBeat(song, i);
     for (const Part& part : song.sections[i].parts) {
-      for (const Note& n : playPart(song, part, from, to)) {
-        SCOPED_TRACE(song.sections[i].name + " " + trackName(part.track));
-        EXPECT_GE(n.beat, nextStep(from) - 1e-9);
-        EXPECT_LT(n.beat, to);
-        EXPECT_LE(n.beat + n.length, nextStep(to) + 1e-9);
+      SCOPED_TRACE(song.sections[i].name + " " + trackName(part.track));
+      // A part that runs into a later bar may ring on up to that bar line.
+      const double until = part.intoBar >= 0 ? std::max(to, song.bars.barStart(part.intoBar)) : to;
+      const std::vector<Note> notes = playPart(song, part, from, until);
+      // A part whose bars miss its section, or whose pattern rests there, is silent.
+      EXPECT_FALSE(notes.empty()) << "plays nothing";
+      for (const Note& n : notes) {
+        EXPECT_GE(n.beat, from - 1e-9);
+        EXPECT_LT(n.beat, until);
+        EXPECT_LE(n.beat + n.length, until + 1e-9);
         EXPECT_GT(n.length, 0.0);
+        EXPECT_GT(n.velocity, 0.0f);
       }
     }
+  }
+}
+
+// Where a section's first bar begins on its grid start, every part whose
+// pattern opens with a note plays that downbeat.
+TEST(VeldmarchScore, PartsThatOpenOnTheDownbeatPlayIt) {
+  const Song& song = veldmarchSong();
+  for (size_t i = 0; i < song.sections.size(); ++i) {
+    const double from = sectionStartBeat(song, i);
+    const int bar = song.bars.barAt(from);
+    if (song.bars.barStart(bar) != from) continue;
+    for (const Part& part : song.sections[i].parts) {
+      if (part.fromBar > bar || part.toBar <= bar || part.pattern.at(bar - part.anchorBar, 0).kind != StepKind::On) continue;
+      const std::vector<Note> notes = playPart(song, part, from, sectionEndBeat(song, i));
+      ASSERT_FALSE(notes.empty()) << song.sections[i].name << " " << trackName(part.track);
+      EXPECT_DOUBLE_EQ(notes.front().beat, from) << song.sections[i].name << " " << trackName(part.track);
+    }
+  }
+}
+
+TEST(VeldmarchScore, TheStormLandsWithImpactKickAndThemeOnBeat273) {
+  const Score score = sequence(veldmarchSong());
+  for (Track t : {Track::Impact, Track::Kick, Track::Clap, Track::Lead, Track::Bass}) {
+    const auto& notes = track(score, t);
+    const bool struck = std::any_of(notes.begin(), notes.end(), [](const Note& n) { return n.beat == 273.0; });
+    // The clap's backbeat and the rolling bass rest on the downbeat.
+    const bool expected = t != Track::Clap && t != Track::Bass;
+    EXPECT_EQ(struck, expected) << trackName(t);
   }
 }
 

@@ -95,12 +95,14 @@ TEST(PlayPart, LevelAndToneRampAcrossThePart) {
   }
 }
 
-TEST(PlayPart, LegatoNotesGlideAndSpreadNotesAlternateSides) {
+TEST(PlayPart, OnlyNotesMarkedToGlideSlideAndSpreadNotesAlternateSides) {
   const Song song = smallSong();
-  const Part part = Part(Track::Lead, melody("A4 - C5 - . . E5 - G5 . . . . . . .")).spread(0.5f);
+  // C5 follows A4 legato but is not marked; G5 is marked and slides from E5;
+  // the marked B4 follows a rest, so there is nothing to slide from.
+  const Part part = Part(Track::Lead, melody("A4 - C5 - . . E5 - ~G5 . . ~B4 . . . .")).spread(0.5f);
   std::vector<Note> notes = playPart(song, part, 0.0, 4.0);
-  ASSERT_EQ(notes.size(), 4u);
-  const double glides[] = {-1.0, 69.0, -1.0, 76.0};
+  ASSERT_EQ(notes.size(), 5u);
+  const double glides[] = {-1.0, -1.0, -1.0, 76.0, -1.0};
   for (size_t i = 0; i < notes.size(); ++i) {
     EXPECT_DOUBLE_EQ(notes[i].glideFrom, glides[i]) << i;
     EXPECT_FLOAT_EQ(notes[i].pan, i % 2 ? 0.5f : -0.5f) << i;
@@ -120,6 +122,47 @@ TEST(Sequence, AChordHeldThroughASectionChangeIsNotStruckAgain) {
     }
   }
   EXPECT_EQ(std::count_if(notes.begin(), notes.end(), [](const Note& n) { return n.beat == 0.0; }), 3);
+}
+
+TEST(Sequence, ASectionStartsOnTheSixteenthNearestItsCut) {
+  // A cut a few milliseconds after a downbeat keeps the downbeat; one nearer
+  // the next sixteenth starts there. The section before stops at the same step.
+  const double step = 60.0 / 145.0 / 4.0;
+  const struct {
+    double cutSeconds;
+    double firstStep;
+  } cases[] = {
+      {4 * 4 * step + 0.034, 4.0},  // 34 ms late: the downbeat still plays
+      {4 * 4 * step - 0.02, 4.0},   // 20 ms early
+      {4 * 4 * step + 0.6 * step, 4.25},
+      {4 * 4 * step + 0.45 * step, 4.0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.cutSeconds);
+    const Part hats(Track::Hat, drums("XXXXXXXXXXXXXXXX"));
+    const Song song = smallSong({{"a", 0.0, {hats}}, {"b", c.cutSeconds, {Part(Track::Kick, drums("XXXXXXXXXXXXXXXX"))}}});
+    const Score score = sequence(song);
+    const std::vector<Note>& kicks = score[static_cast<size_t>(index(Track::Kick))];
+    const std::vector<Note>& before = score[static_cast<size_t>(index(Track::Hat))];
+    ASSERT_FALSE(kicks.empty());
+    ASSERT_FALSE(before.empty());
+    EXPECT_DOUBLE_EQ(kicks.front().beat, c.firstStep);
+    EXPECT_DOUBLE_EQ(before.back().beat, c.firstStep - 0.25);
+  }
+}
+
+TEST(Sequence, APartThatRunsIntoTheNextBarOutlastsItsSection) {
+  const Part riser = Part(Track::Riser, sustain(57)).bars(0, 2);
+  const double cut = 7.4 * 60.0 / 145.0;  // a little before bar 2
+  for (bool runs : {false, true}) {
+    Part p = riser;
+    if (runs) p.runsInto(2);
+    const Song song = smallSong({{"a", 0.0, {p}}, {"b", cut, {}}});
+    const Score score = sequence(song);
+    const std::vector<Note>& notes = score[static_cast<size_t>(index(Track::Riser))];
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_DOUBLE_EQ(notes[0].beat + notes[0].length, runs ? 8.0 : 7.5) << (runs ? "runs into bar 2" : "stops at the cut");
+  }
 }
 
 }  // namespace

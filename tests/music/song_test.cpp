@@ -6,6 +6,7 @@
 #include <string>
 
 #include "bar_map.h"
+#include "mixer.h"
 #include "song.h"
 #include "timing.h"
 
@@ -59,8 +60,15 @@ TEST(SongTimeline, MusicEndsWithTheEndSceneAndTheFileJustAfter) {
   EXPECT_DOUBLE_EQ(song.end, 193.0);
   EXPECT_DOUBLE_EQ(song.length, 193.5);
   EXPECT_DOUBLE_EQ(song.sectionEnd(song.sections.size() - 1), 193.0);
-  EXPECT_DOUBLE_EQ(song.masterGain.back().seconds, 193.0);
-  EXPECT_DOUBLE_EQ(song.masterGain.back().gain, 0.0);
+}
+
+TEST(SongTimeline, NoMasterFadeOverTheLastCadence) {
+  // The last chord rings out on its own; the master stays at unity from the
+  // grill to the last sample.
+  const Song& song = veldmarchSong();
+  for (double t = song.sections.back().start; t <= song.length; t += 0.05) {
+    EXPECT_DOUBLE_EQ(automationAt(song.masterGain, t), 1.0) << t << " s";
+  }
 }
 
 TEST(SongTimeline, EventsUseTheExactBeatNotARoundedBeatLength) {

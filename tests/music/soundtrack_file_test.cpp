@@ -7,18 +7,17 @@
 #include <memory>
 #include <vector>
 
-#include "decoded_track.h"
+#include "mp3_reader.h"
 #include "loudness.h"
 #include "timing.h"
 
 namespace veldmarch::music {
 namespace {
 
-using test_support::DecodedTrack;
 
 class Soundtrack : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { track_ = std::make_unique<DecodedTrack>(test_support::decodeMp3(VELDMARCH_MUSIC_FILE)); }
+  static void SetUpTestSuite() { track_ = std::make_unique<DecodedTrack>(decodeMp3(VELDMARCH_MUSIC_FILE)); }
   static void TearDownTestSuite() { track_.reset(); }
 
   static const StereoBuffer& audio() { return track_->audio; }

@@ -26,8 +26,9 @@ Section memories() {
       Part(T::Pad, pt::heldChord()).level(0.42f, 0.56f).tone(0.1f, 0.35f),
       Part(T::Keys, pt::musicBox()).transpose(12).level(0.25f, 0.35f).tone(0.75f).spread(0.3f).bars(2, 7),
       Part(T::Keys, md::theme()).anchor(7).level(0.4f).tone(0.35f).bars(7, 15),
-      Part(T::Bass, pt::heldRoot()).level(0.25f).tone(0.05f).bars(7, 15),
-      Part(T::Riser, riserNote()).level(0.5f).tone(0.0f).bars(13, 15),
+      Part(T::Bass, pt::heldRoot()).level(0.25f).tone(0.05f).bars(7, 15).runsInto(15),
+      // Runs past the picture's cut to the bar line, straight into the machine's first hit.
+      Part(T::Riser, riserNote()).level(0.8f).tone(0.3f).bars(13, 15).runsInto(15),
   }};
 }
 
@@ -50,19 +51,18 @@ Section machine() {
   }};
 }
 
-// Flight through the night park: the full groove, flowing 3-3-2 bass and
-// the theme on the lead.
+// Flight through the night park: kick and bass flowing together in 3-3-2
+// under a half-time clap, and the theme on the lead.
 Section park() {
   return {"park", beatToSeconds(144), {
       Part(T::Impact, pt::downbeat()).level(0.8f).tone(0.7f).bars(36, 37),
-      Part(T::Kick, pt::fourOnTheFloor()).level(0.55f).tone(0.35f),
-      Part(T::Clap, pt::backbeat()).level(0.8f),
+      Part(T::Kick, pt::flowingKick()).level(0.55f).tone(0.35f),
+      Part(T::Clap, pt::halfTime()).level(0.85f),
       Part(T::Hat, pt::sixteenthHats()).level(0.55f).tone(0.3f).spread(0.25f),
-      Part(T::OpenHat, pt::openOffbeats()).level(0.45f).tone(0.55f),
       Part(T::Bass, pt::flowingBass()).level(0.6f).tone(0.4f),
       Part(T::Pad, pt::heldChord()).level(0.6f).tone(0.5f),
-      Part(T::Arp, pt::flowingArp()).transpose(12).level(0.5f).tone(0.55f).spread(0.4f),
-      Part(T::Lead, md::theme()).anchor(36).level(0.75f).tone(0.5f),
+      Part(T::Arp, pt::flowingArp()).transpose(12).level(0.5f).tone(0.4f).spread(0.4f),
+      Part(T::Lead, md::theme()).anchor(36).level(0.75f).tone(0.45f),
   }};
 }
 
@@ -70,7 +70,7 @@ Section park() {
 // the theme ends over a softer bed.
 Section dusk() {
   return {"dusk", 69.4, {
-      Part(T::Lead, md::theme()).anchor(36).level(0.6f).tone(0.45f).bars(36, 44),
+      Part(T::Lead, md::theme()).anchor(36).level(0.6f).tone(0.3f).bars(36, 44),
       Part(T::Pad, pt::heldChord()).level(0.55f).tone(0.45f, 0.3f),
       Part(T::Bass, pt::heldRoot()).level(0.45f).tone(0.25f, 0.1f),
       Part(T::Arp, pt::flowingArp()).transpose(12).level(0.4f, 0.25f).tone(0.45f, 0.25f).spread(0.4f),
@@ -104,19 +104,22 @@ Section rocket() {
   }};
 }
 
-// The storm of shapes and greetings: everything at full tilt, the theme and
-// then its answer over a rolling bass.
+// The storm of shapes and greetings: everything at full tilt, the theme over
+// i-VII-VI-VII and then its answer over a rolling bass.
 Section storm() {
   return {"storm", 113.0, {
       Part(T::Impact, pt::downbeat()).level(1.0f).tone(1.0f).bars(68, 69),
-      Part(T::Kick, pt::fourOnTheFloor()).level(0.65f).tone(0.55f),
-      Part(T::Clap, pt::backbeat()).level(0.85f).tone(0.3f),
-      Part(T::Hat, pt::sixteenthHats()).level(0.6f).tone(0.35f).spread(0.25f),
+      Part(T::Kick, pt::fourOnTheFloor()).level(0.55f).tone(0.55f),
+      Part(T::Clap, pt::backbeat()).level(0.75f).tone(0.3f),
+      Part(T::Snare, pt::ghostSnare()).level(0.45f).tone(0.2f).bars(68, 76),
+      Part(T::Snare, pt::fill()).level(0.45f).tone(0.4f).bars(75, 76),
+      Part(T::Hat, pt::sixteenthHats()).level(0.5f).tone(0.3f).spread(0.25f),
       Part(T::OpenHat, pt::openOffbeats()).level(0.5f).tone(0.6f),
-      Part(T::Bass, pt::rollingBass()).level(0.8f).tone(0.5f),
-      Part(T::Pad, pt::heldChord()).level(0.55f).tone(0.6f),
-      Part(T::Arp, pt::stormArp()).transpose(12).level(0.45f).tone(0.65f).spread(0.35f),
-      Part(T::Lead, md::theme()).anchor(68).level(0.8f).tone(0.6f).bars(68, 76),
+      Part(T::Bass, pt::rollingBass()).level(0.65f).tone(0.5f),
+      Part(T::Pad, pt::heldChord()).level(0.45f).tone(0.6f),
+      Part(T::Arp, pt::stormArp()).transpose(12).level(0.35f).tone(0.65f).spread(0.35f),
+      Part(T::Lead, md::stormTheme()).anchor(68).level(0.65f).tone(0.6f).bars(68, 76),
+      Part(T::Stab, pt::lastChord()).level(0.45f).tone(0.7f).bars(68, 69),
       Part(T::Lead, md::stormAnswer()).anchor(76).level(0.85f).tone(0.65f).bars(76, 83),
       Part(T::Stab, pt::offbeatStabs()).level(0.45f).tone(0.5f).bars(76, 83),
       Part(T::Impact, pt::downbeat()).level(0.6f).tone(0.3f).bars(76, 77),
@@ -134,27 +137,31 @@ Section leadIn() {
   }};
 }
 
-// The groove of the beat wall: the hardest kick of the song on every beat,
-// with everything else ducking under it.
+// The groove of the beat wall: a driving kick on every beat under a wide
+// bed of its own - dotted stabs, a high arpeggio and a pad that opens up.
 std::vector<Part> wallGroove() {
   return {
       Part(T::Kick, pt::fourOnTheFloor()).level(1.0f).tone(1.0f),
       Part(T::Clap, pt::backbeat()).level(0.9f).tone(0.35f),
-      Part(T::Hat, pt::sixteenthHats()).level(0.55f).tone(0.4f).spread(0.25f),
-      Part(T::OpenHat, pt::openOffbeats()).level(0.35f).tone(0.65f),
-      Part(T::Bass, pt::offbeatBass()).level(0.6f).tone(0.55f),
-      Part(T::Stab, pt::offbeatStabs()).level(0.3f).tone(0.6f),
-      Part(T::Pad, pt::heldChord()).level(0.45f).tone(0.6f),
-      Part(T::Arp, pt::stormArp()).transpose(12).level(0.35f).tone(0.6f).spread(0.4f),
+      Part(T::Hat, pt::sixteenthHats()).level(0.45f).tone(0.3f).spread(0.5f),
+      Part(T::OpenHat, pt::openOffbeats()).level(0.35f).tone(0.5f),
+      Part(T::Bass, pt::offbeatBass()).level(0.42f).tone(0.6f),
+      Part(T::Stab, pt::liftStabs()).level(0.3f).tone(0.5f, 0.8f),
+      Part(T::Pad, pt::heldChord()).level(0.55f).tone(0.6f, 1.0f),
+      Part(T::Arp, pt::wallArp()).transpose(24).level(0.35f).tone(0.6f, 1.0f).spread(0.8f),
   };
 }
 
+// The climax: its own progression (iv-VI-VII-i) and hook, a fill every
+// eight bars and a counter-line in the second half.
 Section wall() {
   Section s{"wall", beatToSeconds(340), wallGroove()};
-  s.parts.push_back(Part(T::Impact, pt::downbeat()).level(1.0f).tone(1.0f).bars(85, 86));
-  s.parts.push_back(Part(T::Lead, md::hook()).anchor(85).level(0.75f).tone(0.75f));
-  s.parts.push_back(Part(T::Lead, md::hook()).anchor(85).transpose(12).level(0.35f).tone(0.6f).bars(93, 99));
-  s.parts.push_back(Part(T::Impact, pt::downbeat()).level(0.6f).tone(0.4f).bars(93, 94));
+  s.parts.push_back(Part(T::Impact, pt::downbeat()).level(0.9f).tone(0.5f).bars(85, 86));
+  s.parts.push_back(Part(T::Lead, md::hook()).anchor(85).level(0.75f).tone(0.85f));
+  s.parts.push_back(Part(T::Snare, pt::fill()).level(0.8f).tone(0.4f).bars(92, 93));
+  s.parts.push_back(Part(T::Impact, pt::downbeat()).level(0.6f).tone(0.3f).bars(93, 94));
+  s.parts.push_back(Part(T::Keys, md::counterLine()).anchor(93).level(0.55f).tone(0.8f).spread(0.3f).bars(93, 98));
+  s.parts.push_back(Part(T::Snare, pt::fill()).level(0.8f).tone(0.4f).bars(96, 97));
   return s;
 }
 
@@ -186,13 +193,16 @@ Section shards() {
 }
 
 // Back at the grill, smoke and last words: the theme once more on the keys,
-// ending on a long A minor that fades with the picture.
+// a cadence through E7, and a last A minor struck once and left to ring out.
 Section grill() {
   return {"grill", 173.0, {
-      Part(T::Pad, pt::heldChord()).level(0.45f, 0.4f).tone(0.4f, 0.25f),
+      Part(T::Pad, pt::heldChord()).level(0.45f, 0.4f).tone(0.4f, 0.25f).bars(0, 113),
       Part(T::Keys, md::outroTheme()).anchor(105).level(0.65f).tone(0.3f).bars(105, 114),
-      Part(T::Bass, pt::heldRoot()).level(0.4f, 0.28f).tone(0.1f),
+      Part(T::Bass, pt::heldRoot()).level(0.4f, 0.3f).tone(0.1f).bars(0, 113),
       Part(T::Arp, pt::slowArp()).transpose(12).level(0.3f, 0.15f).tone(0.3f, 0.15f).spread(0.5f).bars(105, 113),
+      Part(T::Pad, pt::lastChord()).level(0.45f).tone(0.3f).bars(113, 114),
+      Part(T::Bass, pt::lastRoot()).level(0.35f).tone(0.1f).bars(113, 114),
+      Part(T::Impact, pt::downbeat()).level(0.5f).tone(0.3f).bars(113, 114),
   }};
 }
 

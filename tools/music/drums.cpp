@@ -12,7 +12,8 @@ namespace veldmarch::music {
 // for the harder variants, with a short noise click on top.
 void kick(const Voice& v, const Canvas& c) {
   const float tone = v.toneStart;
-  const double startHz = 150.0 + 160.0 * tone, endHz = 46.0;
+  // The body settles on A1, the key's root, so it never beats against the bass.
+  const double startHz = 150.0 + 160.0 * tone, endHz = 55.0;
   const float sweep = std::exp(-1.0f / ((0.032f - 0.008f * tone) * kSampleRate));
   const float fall = fallCoefficient(0.45 + 0.15 * tone);
   const long long attack = kSampleRate / 1000, hold = static_cast<long long>((0.015 + 0.015 * tone) * kSampleRate);

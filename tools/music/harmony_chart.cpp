@@ -19,6 +19,8 @@ const Chord kEm7{"Em7", 40, {55, 59, 62, 64, 71}};
 
 const std::vector<Chord> kMain{kAm9, kFmaj9, kCadd9, kG6};   // i VI III VII
 const std::vector<Chord> kDrift{kFmaj9, kG6, kEm7, kAm9};    // VI VII v i
+const std::vector<Chord> kStorm{kAm9, kG6, kFmaj9, kG6};     // i VII VI VII
+const std::vector<Chord> kLift{kDm9, kFmaj9, kG6, kAm9};     // iv VI VII i
 
 }  // namespace
 
@@ -46,14 +48,14 @@ ChordChart veldmarchChords() {
   progression(c, 56, kDrift, 2);
   c.set(64, kFmaj9);  // rocket
   c.set(66, kG6);
-  progression(c, 68, kMain, 2);  // storm
+  progression(c, 68, kStorm, 2);  // storm
   c.set(76, kAm9);
   c.set(78, kDm9);
   c.set(80, kCadd9);
   c.set(82, kE7);
   c.set(83, kFmaj9);  // lead-in
   c.set(84, kG6);
-  for (int bar = 85; bar < 97; bar += 4) progression(c, bar, kMain, 1);  // the wall
+  for (int bar = 85; bar < 97; bar += 4) progression(c, bar, kLift, 1);  // the wall
   c.set(97, kAm9);
   c.set(98, kFmaj9);
   c.set(99, kG6);
@@ -63,6 +65,7 @@ ChordChart veldmarchChords() {
   c.set(103, kE7);
   c.set(104, kAm9);
   progression(c, 105, kMain, 2);  // grill
+  c.set(112, kE7);  // the last cadence: V, then i
   c.set(113, kAm9);
   return c;
 }

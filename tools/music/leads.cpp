@@ -18,7 +18,7 @@ void pluck(const Voice& v, const Canvas& c) {
   Svf filter;
   Hit filterEnv(0.0005, 0.12 + 0.45 * tone);
   Adsr amp(0.001, 0.4 + 0.5 * tone, 0.0f, 0.08);
-  const double peakHz = toneToHz(tone, 1200.0, 9000.0);
+  const double peakHz = toneToHz(tone, 1800.0, 12000.0);
   float l = 0.0f, r = 0.0f;
   panGains(v.pan, l, r);
   for (long long n = 0; !amp.finished() && !c.pastEnd(v.start + n); ++n) {
@@ -39,7 +39,7 @@ void lead(const Voice& v, const Canvas& c) {
   Sine vibrato;
   Svf filterL, filterR;
   Adsr amp(0.008, 0.6, 0.78, 0.25);
-  const double cutoff = toneToHz(v.toneStart, 900.0, 7500.0);
+  const double cutoff = toneToHz(v.toneStart, 1300.0, 11000.0);
   filterL.set(cutoff, 0.8);
   filterR.set(cutoff, 0.8);
   const double glide = v.glideFrom >= 0.0 ? v.glideFrom - v.pitch : 0.0;
@@ -73,7 +73,7 @@ void keys(const Voice& v, const Canvas& c) {
   panGains(v.pan, l, r);
   for (long long n = 0; !amp.finished() && !c.pastEnd(v.start + n); ++n) {
     if (n == v.gate) amp.noteOff();
-    float piano = pianoCarrier.next(hz, (0.15f + 0.5f * pianoIndex.next()) * pianoMod.next(hz));
+    float piano = pianoCarrier.next(hz, (0.25f + 0.7f * pianoIndex.next()) * pianoMod.next(hz));
     float ring = bellCarrier.next(hz, 0.8f * bellIndex.next() * bellMod.next(hz * 3.5));
     float shimmer = 0.25f * chorus.next(hz * 2.003);
     float x = 0.28f * v.velocity * amp.next() * ((1.0f - bell) * piano + bell * ring + shimmer);

@@ -30,13 +30,14 @@ std::vector<float> forwardMinimum(const std::vector<float>& x, size_t window) {
 // Every gain value below is a mean over the look-ahead window of values
 // that are each at most the required gain of any peak in that window, so
 // the gain at a peak never exceeds what that peak needs.
-void limit(StereoBuffer& audio, const LimiterSettings& settings) {
+std::vector<float> limit(StereoBuffer& audio, const LimiterSettings& settings) {
   const size_t n = audio.frames();
   const size_t window = static_cast<size_t>(settings.lookaheadSeconds * kSampleRate);
   const float ceiling = static_cast<float>(fromDb(settings.ceilingDb));
   std::vector<float> required = peakEnvelope(audio, ceiling);
   for (float& r : required) r = r > ceiling ? ceiling / r : 1.0f;
   std::vector<float> held = forwardMinimum(required, window);
+  std::vector<float>& applied = required;  // no longer needed: reused for the gain the caller gets back
   const float recover = static_cast<float>(1.0 - std::exp(-1.0 / (settings.releaseSeconds * kSampleRate)));
   float gain = 1.0f;
   for (float& h : held) {
@@ -50,7 +51,9 @@ void limit(StereoBuffer& audio, const LimiterSettings& settings) {
     float g = static_cast<float>(sum / static_cast<double>(std::min(i + 1, window)));
     audio.left[i] *= g;
     audio.right[i] *= g;
+    applied[i] = g;
   }
+  return applied;
 }
 
 }  // namespace veldmarch::music

@@ -3,6 +3,8 @@
 // falling before a peak and the output stays aligned with the input.
 #pragma once
 
+#include <vector>
+
 #include "stereo_buffer.h"
 
 namespace veldmarch::music {
@@ -13,6 +15,7 @@ struct LimiterSettings {
   double releaseSeconds = 0.12;
 };
 
-void limit(StereoBuffer& audio, const LimiterSettings& settings);
+// Returns the gain it applied to each frame (1 where it left the audio alone).
+std::vector<float> limit(StereoBuffer& audio, const LimiterSettings& settings);
 
 }  // namespace veldmarch::music

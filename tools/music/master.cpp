@@ -21,6 +21,32 @@ void removeSubsonics(StereoBuffer& audio) {
   }
 }
 
+void liftPresence(StereoBuffer& audio, double hz, double db) {
+  const float extra = static_cast<float>(fromDb(db) - 1.0);
+  OnePole l, r;
+  l.set(hz);
+  r.set(hz);
+  for (size_t i = 0; i < audio.frames(); ++i) {
+    audio.left[i] += extra * l.highpass(audio.left[i]);
+    audio.right[i] += extra * r.highpass(audio.right[i]);
+  }
+}
+
+float shapePeak(float x, float knee, float ceiling) {
+  const float a = std::abs(x);
+  if (a <= knee) return x;
+  const float shaped = knee + (ceiling - knee) * std::tanh((a - knee) / (ceiling - knee));
+  return x < 0.0f ? -shaped : shaped;
+}
+
+void shapePeaks(StereoBuffer& audio, double kneeDb, double ceilingDb) {
+  const float knee = static_cast<float>(fromDb(kneeDb)), ceiling = static_cast<float>(fromDb(ceilingDb));
+  for (size_t i = 0; i < audio.frames(); ++i) {
+    audio.left[i] = shapePeak(audio.left[i], knee, ceiling);
+    audio.right[i] = shapePeak(audio.right[i], knee, ceiling);
+  }
+}
+
 // Reuses the output's storage from pass to pass.
 void scaleInto(StereoBuffer& out, const StereoBuffer& audio, double db) {
   out.left = audio.left;
@@ -39,6 +65,7 @@ void scaleInto(StereoBuffer& out, const StereoBuffer& audio, double db) {
 // slope of loudness against gain, until the result lands on the target.
 MasterReport master(StereoBuffer& mix, const MasterSettings& settings) {
   removeSubsonics(mix);
+  liftPresence(mix, settings.presenceHz, settings.presenceDb);
   MasterReport report;
   const double measured = integratedLoudness(mix);
   if (!std::isfinite(measured)) return report;
@@ -47,7 +74,8 @@ MasterReport master(StereoBuffer& mix, const MasterSettings& settings) {
   double previousGain = 0.0, previousLoudness = measured, slope = 1.0;
   for (int pass = 0; pass < 8; ++pass) {
     scaleInto(out, mix, report.gainDb);
-    limit(out, settings.limiter);
+    shapePeaks(out, settings.shapeKneeDb, settings.limiter.ceilingDb);
+    report.limiterGain = limit(out, settings.limiter);
     report.integratedLufs = integratedLoudness(out);
     const double miss = settings.targetLufs - report.integratedLufs;
     if (std::abs(miss) < 0.03) break;

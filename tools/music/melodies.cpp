@@ -19,20 +19,24 @@ const char* const kThemeClose =
     "D5 - - D5 - - B4 - D5 - - - E5 - D5 - "
     "B4 - - C5 - - D5 - E5 - - - - - -  - ";
 
-const char* const kAnswer =
+const char* const kAnswerOpening =
     "G5 - - G5 - - E5 - G5 - - - C6 - B5 - "
     "G5 - - E5 - - D5 - E5 - - - - - .  . "
-    "D5 - - E5 - - G5 - B5 - - - A5 - G5 - "
-    "A5 - - - - - - - - - - - .  . .  . ";
+    "D5 - - E5 - - G5 - B5 - - - A5 - G5 - ";
+
+const char* const kAnswerOpenEnd = "A5 - - - - - - - - - - - .  . .  . ";
 
 }  // namespace
 
 Pattern theme() { return melody((std::string(kThemeOpening) + kThemeClose).c_str()); }
 
-Pattern themeWithAnswer() { return melody((std::string(kThemeOpening) + kAnswer).c_str()); }
+Pattern themeWithAnswer() { return melody((std::string(kThemeOpening) + kAnswerOpening + kAnswerOpenEnd).c_str()); }
 
+// The answer turns into a cadence: down through the E7 to its G sharp,
+// which leads into the last A.
 Pattern outroTheme() {
-  return melody((std::string(kThemeOpening) + kAnswer +
+  return melody((std::string(kThemeOpening) + kAnswerOpening +
+                 "B4 - - - - - D5 - E5 - - - G#4 - - - "
                  "A4 - - - - - - - - - - - - - - - ").c_str());
 }
 
@@ -48,6 +52,19 @@ Pattern inkLine() {
       "-  - - - - - - - .  . . . G5 - E5 - ");
 }
 
+// The theme's rhythm carried up through i-VII-VI-VII, climbing into the answer.
+Pattern stormTheme() {
+  return melody(
+      "A5 - - A5 - - G5 - A5 - - - C6 - A5 - "
+      "G5 - - E5 - - D5 - E5 - - - - - .  . "
+      "B5 - - B5 - - A5 - B5 - - - D6 - B5 - "
+      "A5 - - G5 - - D5 - G5 - - - - - .  . "
+      "C6 - - C6 - - A5 - C6 - - - E6 - C6 - "
+      "A5 - - G5 - - F5 - A5 - - - - - .  . "
+      "B5 - - B5 - - G5 - B5 - - - D6 - B5 - "
+      "A5 - - B5 - - C6 - D6 - - - ~E6 - - - ");
+}
+
 Pattern stormAnswer() {
   return melody(
       "A5 - - A5 - - G5 - A5 - - - C6 - A5 - "
@@ -59,12 +76,21 @@ Pattern stormAnswer() {
       "B4 - - D5 - - E5 - G#5 - - - . . .  . ");
 }
 
+// Climbs through each chord and slides up into the top of the next phrase.
 Pattern hook() {
   return melody(
-      "E5 - - E5 - - D5 - E5 - - - G5 - E5 - "
-      "C5 - - C5 - - B4 - C5 - - - E5 - C5 - "
-      "G5 - - G5 - - E5 - G5 - - - A5 - G5 - "
-      "D5 - - D5 - - B4 - D5 - - - E5 - G5 - ");
+      "D5 - - F5 - - A5 - C6 - - - A5 - - - "
+      "C6 - - A5 - - F5 - A5 - - - C6 - - - "
+      "D6 - - B5 - - G5 - B5 - - - D6 - ~E6 - "
+      "E6 - - - - - - - C6 - - - B5 - A5 - ");
+}
+
+Pattern counterLine() {
+  return melody(
+      "F5 - - - - - - - E5 - - - D5 - - - "
+      "C5 - - - - - - - A4 - - - C5 - - - "
+      "B4 - - - - - - - D5 - - - G5 - - - "
+      "E5 - - - - - - - - - - - C5 - - - ");
 }
 
 Pattern climb() {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "instruments.h"
+#include "oscillators.h"
 #include "parallel.h"
 #include "timing.h"
 
@@ -21,8 +22,12 @@ struct Buses {
   std::vector<float> delaySend, reverbSend;
 };
 
+// Tanh-like: untouched at low levels, never beyond the ceiling.
+float softClip(float x, float ceiling) { return ceiling * saturate(x / ceiling); }
+
 void mixBlock(const Song& song, const std::vector<StereoBuffer>& tracks, const std::vector<float>& duck,
-              size_t from, size_t to, Buses& buses) {
+              size_t from, size_t to, float drumCeiling, Buses& buses) {
+  StereoBuffer drums(to - from);
   for (size_t t = 0; t < tracks.size(); ++t) {
     const TrackMix& m = song.mix[t];
     float gl = 1.0f, gr = 1.0f;
@@ -33,11 +38,17 @@ void mixBlock(const Song& song, const std::vector<StereoBuffer>& tracks, const s
     for (size_t i = from; i < to; ++i) {
       float g = 1.0f - m.duck * duck[i];
       float l = g * gl * track.left[i], r = g * gr * track.right[i], mono = 0.5f * (l + r);
-      buses.dry.left[i] += l;
-      buses.dry.right[i] += r;
+      StereoBuffer& out = m.drumBus ? drums : buses.dry;
+      const size_t k = m.drumBus ? i - from : i;
+      out.left[k] += l;
+      out.right[k] += r;
       buses.delaySend[i] += m.delaySend * mono;
       buses.reverbSend[i] += m.reverbSend * mono;
     }
+  }
+  for (size_t i = from; i < to; ++i) {
+    buses.dry.left[i] += softClip(drums.left[i - from], drumCeiling);
+    buses.dry.right[i] += softClip(drums.right[i - from], drumCeiling);
   }
 }
 
@@ -92,7 +103,7 @@ StereoBuffer mixTracks(const Song& song, const Score& score, const std::vector<S
   const int blocks = static_cast<int>((frames + kBlock - 1) / kBlock);
   parallelFor(blocks, threads, [&](int b) {
     const size_t from = static_cast<size_t>(b) * kBlock;
-    mixBlock(song, tracks, duck, from, std::min(frames, from + kBlock), buses);
+    mixBlock(song, tracks, duck, from, std::min(frames, from + kBlock), settings.drumCeiling, buses);
   });
   parallelFor(2, threads, [&](int channel) { addReverbChannel(buses.reverbSend, buses.dry, channel, settings.reverb); });
   addPingPongDelay(buses.delaySend, buses.dry, settings.delay);

@@ -14,6 +14,9 @@ namespace veldmarch::music {
 struct BusSettings {
   DelaySettings delay;
   ReverbSettings reverb;
+  // The drum bus clips softly towards this level, so the kick's attack and
+  // a hit landing on it cannot stack into a peak the limiter must catch.
+  float drumCeiling = 0.9f;
 };
 
 // How far the kick pushes other tracks down at each sample, 0..1: a quick

@@ -29,32 +29,29 @@ const char* trackName(Track t) {
 }
 
 std::array<TrackMix, kTrackCount> veldmarchDesk() {
-  //        instrument  gain   pan   delay  reverb duck
-  return {{{kick, 0.8f, 0.0f, 0.0f, 0.02f, 0.0f},
-           {snare, 0.6f, 0.0f, 0.05f, 0.3f, 0.0f},
-           {clap, 0.9f, 0.0f, 0.0f, 0.22f, 0.0f},
-           {hat, 0.55f, 0.0f, 0.0f, 0.05f, 0.0f},
-           {hat, 0.45f, 0.15f, 0.0f, 0.08f, 0.3f},
-           {tick, 1.2f, 0.0f, 0.25f, 0.12f, 0.0f},
-           {bass, 0.85f, 0.0f, 0.0f, 0.0f, 0.8f},
-           {pad, 0.65f, 0.0f, 0.05f, 0.35f, 0.55f},
-           {stab, 1.6f, 0.0f, 0.15f, 0.25f, 0.5f},
-           {pluck, 1.25f, 0.0f, 0.35f, 0.25f, 0.35f},
-           {lead, 1.2f, 0.0f, 0.25f, 0.3f, 0.25f},
-           {keys, 1.5f, 0.0f, 0.3f, 0.45f, 0.2f},
-           {riser, 0.4f, 0.0f, 0.0f, 0.3f, 0.0f},
-           {impact, 0.7f, 0.0f, 0.0f, 0.35f, 0.0f},
-           {zap, 1.2f, 0.0f, 0.3f, 0.25f, 0.0f}}};
+  //        instrument  gain   pan   delay  reverb duck  drum bus
+  return {{{kick, 0.8f, 0.0f, 0.0f, 0.02f, 0.0f, true},
+           {snare, 0.6f, 0.0f, 0.05f, 0.3f, 0.0f, true},
+           {clap, 0.9f, 0.0f, 0.0f, 0.22f, 0.0f, true},
+           {hat, 0.55f, 0.0f, 0.0f, 0.05f, 0.0f, false},
+           {hat, 0.45f, 0.15f, 0.0f, 0.08f, 0.3f, false},
+           {tick, 1.2f, 0.0f, 0.25f, 0.12f, 0.0f, false},
+           {bass, 0.85f, 0.0f, 0.0f, 0.0f, 0.8f, false},
+           {pad, 0.65f, 0.0f, 0.05f, 0.35f, 0.55f, false},
+           {stab, 1.6f, 0.0f, 0.15f, 0.25f, 0.5f, false},
+           {pluck, 1.25f, 0.0f, 0.35f, 0.25f, 0.35f, false},
+           {lead, 1.2f, 0.0f, 0.25f, 0.3f, 0.25f, false},
+           {keys, 1.5f, 0.0f, 0.3f, 0.45f, 0.2f, false},
+           {riser, 0.4f, 0.0f, 0.0f, 0.3f, 0.0f, false},
+           {impact, 0.7f, 0.0f, 0.0f, 0.35f, 0.0f, false},
+           {zap, 1.2f, 0.0f, 0.3f, 0.25f, 0.0f, false}}};
 }
 
 std::vector<GainPoint> veldmarchMasterGain() {
   std::vector<GainPoint> points{{0.0, 1.0}};
   silence(points, 272.0, 273.0);  // rocket -> storm
   silence(points, 339.5, 340.0);  // lead-in -> wall
-  points.push_back({186.0, 1.0});  // the grill fades away with the last words
-  points.push_back({189.5, 0.45});
-  points.push_back({191.5, 0.15});
-  points.push_back({kEndSeconds, 0.0});
+  // No fade at the end: the last chord and hit ring out on their own.
   return points;
 }
 

@@ -94,7 +94,10 @@ Pattern melody(const char* text) {
   std::string token;
   while (in >> token) {
     if (token == "|" || (token.size() == 1 && restOrHold(token[0], steps))) continue;
-    steps.push_back(onStep(PitchKind::Absolute, noteNumber(token.c_str())));
+    const bool glide = token.size() > 1 && token[0] == '~';
+    Step step = onStep(PitchKind::Absolute, noteNumber(token.c_str() + (glide ? 1 : 0)));
+    step.glide = glide;
+    steps.push_back(step);
   }
   return Pattern(std::move(steps));
 }

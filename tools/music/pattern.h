@@ -8,7 +8,8 @@
 //       chord, 0-9 chord tones counted upwards and wrapping into the next
 //       octave; lower-case r and c tie: they keep sounding notes that are
 //       already down instead of striking them again
-//   melody("E5 - - D5 - C5 . .") note names, - hold, . rest
+//   melody("E5 - - D5 - C5 . .") note names, - hold, . rest; a note
+//       written ~C5 slides into C5 from the note still held before it
 //
 // Spaces and '|' bar markers are ignored by drums() and chordSteps(); every
 // pattern is a whole number of 16-step bars.
@@ -28,6 +29,7 @@ struct Step {
   int value = 0;  // MIDI note for Absolute, tone index for ChordTone
   float velocity = 1.0f;
   bool tie = false;  // if exactly these notes are already down, hold them
+  bool glide = false;  // slide into this note from the one still held
 };
 
 class Pattern {

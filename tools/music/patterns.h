@@ -7,6 +7,7 @@ namespace veldmarch::music::patterns {
 
 // Kick
 inline Pattern fourOnTheFloor() { return drums("X...X...X...X..."); }
+inline Pattern flowingKick() { return drums("X..X..X.X..X..X."); }
 inline Pattern kickEighths() { return drums("X.x.X.x.X.x.X.x."); }
 
 // Snare and clap
@@ -14,6 +15,8 @@ inline Pattern backbeat() { return drums("....X.......X..."); }
 inline Pattern halfTime() { return drums("........X......."); }
 inline Pattern rollEighths() { return drums("x.x.x.x.x.x.x.x."); }
 inline Pattern rollSixteenths() { return drums("xoxoxoxoXoxoXxXx"); }
+inline Pattern ghostSnare() { return drums(".......o.o.....o"); }
+inline Pattern fill() { return drums("............xxXX"); }  // the last beat of a phrase
 
 // Hats, clockwork, one-shots
 inline Pattern offbeatHats() { return drums("..x...x...x...x."); }
@@ -29,6 +32,7 @@ inline Pattern laserSparks() { return drums("X.......x...X..."); }
 
 // Bass
 inline Pattern heldRoot() { return chordSteps("r---------------"); }
+inline Pattern lastRoot() { return chordSteps("R-------........"); }
 inline Pattern offbeatBass() { return chordSteps("..R...R...R...R."); }
 inline Pattern rollingBass() { return chordSteps(".RRR.RRR.RRR.ROR"); }
 inline Pattern flowingBass() { return chordSteps("R--R--R-O--R--R-"); }
@@ -37,6 +41,8 @@ inline Pattern drivingBass() { return chordSteps("R.R.R.R.R.R.R.O."); }
 // Chords
 inline Pattern heldChord() { return chordSteps("c---------------"); }
 inline Pattern offbeatStabs() { return chordSteps("..C...C...C...C."); }
+inline Pattern liftStabs() { return chordSteps("C--C--C--C--C-C-"); }
+inline Pattern lastChord() { return chordSteps("C-------........"); }
 inline Pattern shards() { return chordSteps("C-.C.CC.C.C.CC.C"); }
 
 // Arpeggios (chord tones counted upwards, wrapping into the next octave)
@@ -45,5 +51,6 @@ inline Pattern machineArp() { return chordSteps("0.2.0.3.0.2.0.4."); }
 inline Pattern flowingArp() { return chordSteps("0.2.4.5.3.2.4.6."); }
 inline Pattern stormArp() { return chordSteps("0123432101234321"); }
 inline Pattern slowArp() { return chordSteps("0..2..4.3..2..1."); }
+inline Pattern wallArp() { return chordSteps("0.2.4.2.1.3.4.3."); }
 
 }  // namespace veldmarch::music::patterns

@@ -40,7 +40,8 @@ class PartPlayer {
     if (s.kind != StepKind::On) return;
     std::vector<int> pitches = resolvePitches(s, chord, part_.shift);
     if (s.tie && samePitches(pitches)) return;
-    double glideFrom = (open_.size() == 1 && pitches.size() == 1) ? open_.front().pitch : -1.0;
+    const bool legato = open_.size() == 1 && pitches.size() == 1;
+    double glideFrom = s.glide && legato ? open_.front().pitch : -1.0;
     close(beat, false);
     for (int p : pitches) open_.push_back(start(beat, p, glideFrom, s.velocity));
   }
@@ -138,6 +139,14 @@ double nextStep(double beat) {
   return std::ceil(beat * kStepsPerBeat - kEpsilon) / kStepsPerBeat;
 }
 
+double sectionStartBeat(const Song& song, size_t section) {
+  return std::round(secondsToBeats(song.sections[section].start) * kStepsPerBeat) / kStepsPerBeat;
+}
+
+double sectionEndBeat(const Song& song, size_t section) {
+  return std::round(secondsToBeats(song.sectionEnd(section)) * kStepsPerBeat) / kStepsPerBeat;
+}
+
 std::vector<Note> playPart(const Song& song, const Part& part, double from, double to) {
   from = std::max(from, song.bars.barStart(part.fromBar));
   to = std::min(to, song.bars.barStart(part.toBar));
@@ -158,10 +167,10 @@ std::vector<Note> playPart(const Song& song, const Part& part, double from, doub
 Score sequence(const Song& song) {
   Score score;
   for (size_t i = 0; i < song.sections.size(); ++i) {
-    double from = secondsToBeats(song.sections[i].start);
-    double to = secondsToBeats(song.sectionEnd(i));
+    const double from = sectionStartBeat(song, i), to = sectionEndBeat(song, i);
     for (const Part& part : song.sections[i].parts) {
-      std::vector<Note> notes = playPart(song, part, from, to);
+      const double until = part.intoBar >= 0 ? std::max(to, song.bars.barStart(part.intoBar)) : to;
+      std::vector<Note> notes = playPart(song, part, from, until);
       auto& track = score[static_cast<size_t>(index(part.track))];
       track.insert(track.end(), notes.begin(), notes.end());
     }

@@ -26,6 +26,13 @@ using Score = std::array<std::vector<Note>, kTrackCount>;
 // First grid step at or after the given beat.
 double nextStep(double beat);
 
+// Where a section begins and ends on the grid: the sixteenth nearest its
+// time. The picture's cuts are not on the grid; rounding to the nearest
+// step rather than the next one keeps a downbeat that falls a few
+// milliseconds before a cut (the section's first bar may be anchored there).
+double sectionStartBeat(const Song& song, size_t section);
+double sectionEndBeat(const Song& song, size_t section);
+
 // The notes one part plays between two beats (normally its section's start
 // and end). Notes start on the first grid step at or after `from`; a held
 // note that began earlier is moved there if it still lasts a beat, and

@@ -35,6 +35,9 @@ struct Part {
   Part& anchor(int bar) { anchorBar = bar; return *this; }
   Part& transpose(int semitones) { shift = semitones; return *this; }
   Part& spread(float pan) { panSpread = pan; return *this; }
+  // Keeps playing past the section's end until this bar starts: a riser
+  // that runs into the first hit of the next section.
+  Part& runsInto(int bar) { intoBar = bar; return *this; }
 
   Track track;
   Pattern pattern;
@@ -44,6 +47,7 @@ struct Part {
   int anchorBar = 0;                     // bar in which the pattern's first bar plays
   int shift = 0;
   float panSpread = 0.0f;                // successive notes alternate left and right
+  int intoBar = -1;                      // negative: stops at the section's end
 };
 
 // A stretch of the song that goes with one stretch of the picture. It runs
@@ -61,6 +65,7 @@ struct TrackMix {
   float delaySend;
   float reverbSend;
   float duck;  // how far the kick pushes this track down, 0..1
+  bool drumBus;  // summed with the other drums and soft-clipped before the mix
 };
 
 struct GainPoint {
@@ -72,7 +77,7 @@ struct Song {
   BarMap bars;
   ChordChart chords;
   std::vector<Section> sections;
-  double end;     // seconds; the music has faded out here
+  double end;     // seconds; the last section ends here (its last chord may ring on)
   double length;  // seconds of audio, a little past the end
   std::array<TrackMix, kTrackCount> mix;
   std::vector<GainPoint> masterGain;  // piecewise linear over the whole song

@@ -1,4 +1,4 @@
-#include "decoded_track.h"
+#include "mp3_reader.h"
 
 #include <mpg123.h>
 
@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <vector>
 
-namespace veldmarch::music::test_support {
+namespace veldmarch::music {
 
 namespace {
 
@@ -53,4 +53,4 @@ DecodedTrack decodeMp3(const std::string& path) {
   return track;
 }
 
-}  // namespace veldmarch::music::test_support
+}  // namespace veldmarch::music

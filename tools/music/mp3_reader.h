@@ -1,4 +1,4 @@
-// Decodes an MP3 the way the show's player does: libmpg123 with gapless
+// Reads an MP3 back the way the show's player does: libmpg123 with gapless
 // decoding, so encoder delay and padding are gone and sample 0 is music
 // time 0.
 #pragma once
@@ -7,7 +7,7 @@
 
 #include "stereo_buffer.h"
 
-namespace veldmarch::music::test_support {
+namespace veldmarch::music {
 
 struct DecodedTrack {
   long rate = 0;
@@ -20,4 +20,4 @@ struct DecodedTrack {
 // Throws std::runtime_error if the file cannot be opened or decoded.
 DecodedTrack decodeMp3(const std::string& path);
 
-}  // namespace veldmarch::music::test_support
+}  // namespace veldmarch::music

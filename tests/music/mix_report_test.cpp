@@ -1,0 +1,93 @@
+// The finished soundtrack measured as a mixing engineer would, with the
+// report tool's own figures: the MP3 as the show plays it, and a render of
+// the song for what the limiter did.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "loudness.h"
+#include "mp3_reader.h"
+#include "song.h"
+#include "song_renderer.h"
+#include "song_report.h"
+#include "timing.h"
+
+namespace veldmarch::music {
+namespace {
+
+class MixReport : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    track_ = std::make_unique<DecodedTrack>(decodeMp3(VELDMARCH_MUSIC_FILE));
+    const RenderResult render = renderSong(veldmarchSong());
+    report_ = std::make_unique<SongReport>(measureSong(track_->audio, veldmarchSong(), render.master.limiterGain));
+  }
+  static void TearDownTestSuite() {
+    track_.reset();
+    report_.reset();
+  }
+
+  static const SongReport& report() { return *report_; }
+  static const SectionFigures& section(const char* name) { return sectionNamed(*report_, name); }
+
+  static std::unique_ptr<DecodedTrack> track_;
+  static std::unique_ptr<SongReport> report_;
+};
+
+std::unique_ptr<DecodedTrack> MixReport::track_;
+std::unique_ptr<SongReport> MixReport::report_;
+
+TEST_F(MixReport, IsMasteredForListeningAndTheHandMeterAgrees) {
+  EXPECT_NEAR(report().integratedLufs, -14.0, 1.0);
+  EXPECT_LE(report().truePeakDbtp, -1.0);
+  // The mastering stage steers by its own BS.1770 meter; it must read the
+  // song as libebur128 does.
+  EXPECT_NEAR(integratedLoudness(track_->audio), report().integratedLufs, 0.1);
+  EXPECT_NEAR(toDb(truePeak(track_->audio)), report().truePeakDbtp, 0.2);
+}
+
+TEST_F(MixReport, TheStormLandsOnItsDownbeat) {
+  const SectionFigures& storm = section("storm");
+  EXPECT_NEAR(storm.cue, beatToSeconds(273.0), 1e-9);
+  // The 400 ms from the downbeat are the loudest of the storm's first eight bars.
+  EXPECT_LT(storm.loudestAfterCue, 0.02);
+  EXPECT_GE(storm.cueLufs, storm.loudestLufs - 0.05);
+}
+
+TEST_F(MixReport, NoHoleBetweenTheOpeningAndTheMachinesFirstHit) {
+  // 24.70 .. 24.85 s: the riser runs up to the bar line where the first hit lands.
+  EXPECT_GT(section("machine").cutDipDb, -1.0);
+}
+
+TEST_F(MixReport, TheWallIsTheClimaxAndTheLimiterBarelyWorks) {
+  const SectionFigures &storm = section("storm"), &wall = section("wall");
+  EXPECT_GE(wall.integratedLufs - storm.integratedLufs, 1.5);
+  EXPECT_LE(wall.limiterBeatMedianDb, 1.0);
+  EXPECT_LE(wall.limiterFirstBeatDb, 3.0);
+  // Denser, but the beat the cubes move to still stands out.
+  EXPECT_GT(wall.beatContrastDb, 6.0);
+}
+
+TEST_F(MixReport, PresenceIsOpen) {
+  EXPECT_GE(report().tilt.dbPerOctave, -2.0);
+  EXPECT_LE(report().tilt.dbPerOctave, -1.2);
+  EXPECT_NEAR(report().presenceDb, 0.0, 2.0);
+}
+
+TEST_F(MixReport, TheSecondHalfDoesNotRepeatTheFirst) {
+  EXPECT_LT(similarityOf(report(), "storm", "wall"), 0.4);
+  EXPECT_LT(similarityOf(report(), "park", "storm"), 0.5);
+}
+
+TEST_F(MixReport, TheLastChordRingsOutOnItsOwn) {
+  // The tail is heard for seconds, falls without swelling again, and is
+  // below -60 LUFS short-term before the file ends; the master gain never
+  // ramps while anything can still be heard.
+  EXPECT_GT(report().quietFrom, report().finalHit + 2.0);
+  EXPECT_LT(report().quietFrom, 193.5);
+  EXPECT_LE(report().tailLargestRiseLu, 0.5);
+  EXPECT_GE(report().masterRampFrom, report().quietFrom);
+}
+
+}  // namespace
+}  // namespace veldmarch::music
