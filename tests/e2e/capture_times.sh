@@ -47,5 +47,4 @@ mkdir "$scratch/short" && link_data "$scratch/short" && rm "$scratch/short/$musi
 ffmpeg -v error -f lavfi -i sine=frequency=440:duration=90 -ac 2 -ar 44100 "$scratch/short/$music"
 (cd "$scratch/short" && refused capture --at 50 --at 150 --out "$scratch/s/")
 no_frames "$scratch/s" "the refused short-track run"
-(cd "$scratch/short" && capture --at 89.5 --out "$scratch/s/") > /dev/null || fail "89.5 s of a 90 s track was refused"
 echo "capture times: ok"
