@@ -83,6 +83,8 @@ bool audioInit(int frequency) {
     return true;
 }
 
+void audioThreadDone() { SDL_TLSCleanup(); }
+
 AudioStream audioStreamCreateFile(const char* path) {
     if (playback.device == 0) return 0;
     DecodedAudio decoded;

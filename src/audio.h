@@ -21,6 +21,9 @@ enum AudioState : int {
 // Opens the default output device at the given rate; false when there is none.
 // A second call keeps the open device.
 bool audioInit(int frequency);
+// A thread other than the main one that called audioInit calls this before it
+// ends: the audio library keeps storage for every thread that called it.
+void audioThreadDone();
 // Decodes the MP3 at path (gapless: the encoder's delay and padding are
 // dropped, so frame 0 is the track's first sample). 0 on any failure,
 // including a rate other than the device's. A new stream replaces the last.

@@ -49,6 +49,7 @@ void startPreparingMusic() {
         // Opening the device takes a noticeable while too; the clock's own
         // call then finds it open, or tries again and reports the failure.
         audioInit(kMusicRate);
+        audioThreadDone();
         p->decoded = decodeMp3(path.c_str(), p->audio);
     });
 }
