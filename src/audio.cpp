@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "audio_clock.h"
@@ -81,10 +83,17 @@ bool audioInit(int frequency) {
     return true;
 }
 
+void audioThreadDone() { SDL_TLSCleanup(); }
+
 AudioStream audioStreamCreateFile(const char* path) {
     if (playback.device == 0) return 0;
     DecodedAudio decoded;
-    if (!decodeMp3(path, decoded) || decoded.rate != playback.rate) return 0;
+    if (!decodeMp3(path, decoded)) return 0;
+    return audioStreamCreate(std::move(decoded));
+}
+
+AudioStream audioStreamCreate(DecodedAudio&& decoded) {
+    if (playback.device == 0 || decoded.rate != playback.rate || decoded.samples.empty()) return 0;
     // One stream at a time: a new one replaces the old.
     SDL_PauseAudioDevice(playback.device, 1);
     Locked lock;
@@ -155,8 +164,12 @@ double audioChannelBytes2Seconds(AudioStream stream, int64_t bytes) {
 
 int64_t audioChannelSeconds2Bytes(AudioStream stream, double seconds) {
     if (!valid(stream) || !(seconds >= 0.0)) return -1;
-    // Whole frames only, rounded down, so a position never splits a frame.
-    return static_cast<int64_t>(seconds * playback.rate) * kBytesPerFrame;
+    // The nearest whole frame: a time read from a position converts back to
+    // that position, although the float it went through fell a hair short.
+    const double frame = std::floor(seconds * playback.rate + 0.5);
+    // Beyond this (and for infinity) no byte position can hold the frame.
+    if (!(frame <= static_cast<double>(INT64_MAX / kBytesPerFrame / 2))) return -1;
+    return static_cast<int64_t>(frame) * kBytesPerFrame;
 }
 
 int64_t audioChannelGetLength(AudioStream stream) {

@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+#include "audio_decode.h"
+
 using AudioStream = uint32_t;
 
 enum AudioState : int {
@@ -19,10 +21,16 @@ enum AudioState : int {
 // Opens the default output device at the given rate; false when there is none.
 // A second call keeps the open device.
 bool audioInit(int frequency);
+// A thread other than the main one that called audioInit calls this before it
+// ends: the audio library keeps storage for every thread that called it.
+void audioThreadDone();
 // Decodes the MP3 at path (gapless: the encoder's delay and padding are
 // dropped, so frame 0 is the track's first sample). 0 on any failure,
 // including a rate other than the device's. A new stream replaces the last.
 AudioStream audioStreamCreateFile(const char* path);
+// The same for audio decoded already (the decode may run while the show
+// loads); the audio moves into the stream.
+AudioStream audioStreamCreate(DecodedAudio&& decoded);
 bool audioChannelPlay(AudioStream stream, bool restart);
 bool audioChannelPause(AudioStream stream);
 AudioState audioChannelIsActive(AudioStream stream);
@@ -30,6 +38,8 @@ AudioState audioChannelIsActive(AudioStream stream);
 int64_t audioChannelGetPosition(AudioStream stream);
 bool audioChannelSetPosition(AudioStream stream, int64_t bytes);
 double audioChannelBytes2Seconds(AudioStream stream, int64_t bytes);
+// The byte position of the frame nearest to the time; -1 for a bad handle
+// and for a time that is negative, not a number or too large for a position.
 int64_t audioChannelSeconds2Bytes(AudioStream stream, double seconds);
 // The decoded length in bytes; -1 for a bad handle.
 int64_t audioChannelGetLength(AudioStream stream);

@@ -17,6 +17,10 @@ bool readAll(mpg123_handle* handle, DecodedAudio& out) {
     if (mpg123_getformat(handle, &rate, &channels, &encoding) != MPG123_OK) return false;
     if (channels != 2 || encoding != MPG123_ENC_SIGNED_16) return false;
     out.rate = static_cast<int>(rate);
+    // The scan told the exact length: one allocation instead of regrowing
+    // a buffer of three minutes of audio.
+    const off_t frames = mpg123_length(handle);
+    if (frames > 0) out.samples.reserve(static_cast<size_t>(frames) * 2);
     unsigned char buffer[16384];
     for (;;) {
         size_t done = 0;

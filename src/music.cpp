@@ -2,6 +2,13 @@
 
 #include <GLFW/glfw3.h>
 
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <thread>
+#include <utility>
+
+#include "audio_decode.h"
 #include "fatal.h"
 
 const char* const kMusicPath = "data/Vantroque-Ein Farnstell in der Finsternis.mp3";
@@ -11,7 +18,41 @@ Music* music = nullptr;
 namespace {
 WallClock wallClock = glfwGetTime;
 float wallTime() { return static_cast<float>(wallClock()); }
+
+struct Preload {
+    std::thread worker;
+    DecodedAudio audio;
+    bool decoded = false;
+};
+// Made and freed by hand, never by a static destructor: a process that
+// ends during loading must not wait for the worker.
+Preload* preload = nullptr;
+
+// The stream of the preloaded audio, or 0; the worker has finished.
+AudioStream takePreloadedStream() {
+    const AudioStream stream = preload->decoded ? audioStreamCreate(std::move(preload->audio)) : 0;
+    delete preload;
+    preload = nullptr;
+    return stream;
+}
 }  // namespace
+
+void startPreparingMusic() {
+    if (preload != nullptr) return;
+    preload = new Preload;
+    Preload* p = preload;
+    // The file of the folder we are in now, whatever the worker's timing.
+    std::error_code error;
+    std::string path = std::filesystem::absolute(kMusicPath, error).string();
+    if (error) path = kMusicPath;
+    p->worker = std::thread([p, path = std::move(path)] {
+        // Opening the device takes a noticeable while too; the clock's own
+        // call then finds it open, or tries again and reports the failure.
+        audioInit(kMusicRate);
+        audioThreadDone();
+        p->decoded = decodeMp3(path.c_str(), p->audio);
+    });
+}
 
 void setMusicWallClock(WallClock clock) { wallClock = clock; }
 
@@ -20,8 +61,9 @@ void unregisterMusicForTesting() { music = nullptr; }
 Music::Music() : stream(0), clockStart(0.0f), pausedAt(0.0f) {
     if (music != nullptr) fatalError("Can only init Music once\n");
     music = this;
-    if (!audioInit(44100)) fatalError("Failed to initialize audio\n");
-    stream = audioStreamCreateFile(kMusicPath);
+    if (preload != nullptr) preload->worker.join();
+    if (!audioInit(kMusicRate)) fatalError("Failed to initialize audio\n");
+    stream = preload != nullptr ? takePreloadedStream() : audioStreamCreateFile(kMusicPath);
 }
 
 float Music::time() {

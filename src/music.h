@@ -6,7 +6,13 @@
 #include "audio.h"
 
 constexpr float kBeatSeconds = 0.41379312f;  // 60 / 145 in single precision
+constexpr int kMusicRate = 44100;            // samples a second of the track and the device
 extern const char* const kMusicPath;
+
+// Opens the audio device and decodes the music file on a worker thread, so
+// that both run while the scenes load; the clock made afterwards waits for
+// the worker and takes its audio. A clock made without it does both itself.
+void startPreparingMusic();
 
 class Music {
 public:

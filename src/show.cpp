@@ -8,6 +8,7 @@
 #include "music.h"
 #include "platform.h"
 #include "render_target.h"
+#include "scene.h"
 #include "screen.h"
 #include "shader.h"
 #include "texture.h"
@@ -16,8 +17,15 @@
 
 namespace {
 Scene* sceneList[kSceneCount + 1];
-constexpr float kWallClockLimit = 30000.0f;
 }  // namespace
+
+float timelineEnd(Scene* const* scenes) {
+    float last = 0.0f;
+    for (Scene* const* entry = scenes; *entry != nullptr; ++entry) {
+        if ((*entry)->end > last) last = (*entry)->end;
+    }
+    return last;
+}
 
 void createSharedObjects() {
     screenTarget = new RenderTarget(screen.width, screen.height, GL_RGBA8, true);
@@ -27,6 +35,8 @@ void createSharedObjects() {
 }
 
 void loadScenes(GLFWwindow* window, LoadingDrawer drawer) {
+    // The music decodes beside the loading, so the show starts the moment it ends.
+    startPreparingMusic();
     startLoadingWith(window, drawer);
     constructScenes(sceneList);
     endLoading();
@@ -50,7 +60,7 @@ void drawShowFrame(float t) {
 
 bool showHasEnded() {
     if (music->stream != 0) return audioChannelIsActive(music->stream) == kAudioStopped;
-    return music->time() > kWallClockLimit;
+    return music->time() >= timelineEnd(screen.scenes);
 }
 
 int runShow() {

@@ -4,6 +4,7 @@
 
 #include "loading.h"
 
+class Scene;
 struct GLFWwindow;
 
 // The shared objects: screenTarget at the current viewport size, the two flat
@@ -18,8 +19,11 @@ void loadScenes(GLFWwindow* window, LoadingDrawer drawer);
 // never cleared), the time line and the GL error check. No swap.
 void drawShowFrame(float t);
 
+// The end of the scene that ends last in the null-terminated list.
+float timelineEnd(Scene* const* scenes);
+
 // True when the show has played out: the stream has stopped, or without one
-// the wall clock has passed 30000 s.
+// the wall clock has reached the end of the time line's last scene.
 bool showHasEnded();
 
 // The whole program: returns 1 when GLFW or the window cannot be set up and

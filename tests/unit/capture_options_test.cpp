@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "options.h"
+#include "progress.h"
 #include "stats.h"
+#include "timeline.h"
 
 namespace {
 
@@ -64,6 +66,111 @@ INSTANTIATE_TEST_SUITE_P(
                     BadArgs{{"--from", "5", "--to", "4", "--out", "d/"}, "--to"},
                     BadArgs{{"--from", "1", "--to", "2", "--out", "file.png"}, "--video"},
                     BadArgs{{"--bench", "--fps", "0"}, "--fps"}, BadArgs{{"--frobnicate"}, "unknown"}));
+
+// Times the show never reaches, and values no frame can be made from, stop
+// the tool before it loads anything.
+INSTANTIATE_TEST_SUITE_P(
+    Values, CaptureOptionErrors,
+    testing::Values(BadArgs{{"--at", "1e30"}, "--at"}, BadArgs{{"--at", "inf"}, "--at"},
+                    BadArgs{{"--at", "nan"}, "--at"}, BadArgs{{"--at", "-0.5"}, "--at"},
+                    BadArgs{{"--at", "1", "--at", "-1e-9"}, "--at"},
+                    BadArgs{{"--from", "-1", "--to", "2", "--out", "d/"}, "--from"},
+                    BadArgs{{"--from", "1", "--to", "1e300", "--out", "d/"}, "--to"},
+                    BadArgs{{"--from", "3", "--to", "3", "--out", "d/"}, "--to"},
+                    BadArgs{{"--bench", "--fps", "-30"}, "--fps"}, BadArgs{{"--bench", "--fps", "1e9"}, "--fps"},
+                    BadArgs{{"--bench", "--fps", "nan"}, "--fps"},
+                    BadArgs{{"--size", "-1280x720", "--at", "1"}, "--size"},
+                    BadArgs{{"--size", "1280x-720", "--at", "1"}, "--size"},
+                    BadArgs{{"--size", "99999999999999999999x720", "--at", "1"}, "--size"},
+                    BadArgs{{"--scene", "nowhere", "--out", "d/"}, "forever"},
+                    BadArgs{{"--scene", "park", "--from", "60", "--out", "d/"}, "--scene"},
+                    BadArgs{{"--scene"}, "--scene"}));
+
+// --scene is the scene's window from the time line, as a range.
+TEST(CaptureOptions, ASceneNameStandsForItsWindow) {
+    for (const SceneWindow& w : kTimeline) {
+        CaptureOptions o;
+        std::string error;
+        ASSERT_TRUE(parse({"--scene", w.name, "--out", "d/"}, o, error)) << w.name << ": " << error;
+        EXPECT_TRUE(o.range);
+        EXPECT_EQ(o.from, static_cast<double>(w.start)) << w.name;
+        EXPECT_EQ(o.to, static_cast<double>(w.end)) << w.name;
+    }
+    CaptureOptions bench;
+    std::string error;
+    ASSERT_TRUE(parse({"--bench", "--scene", "forever"}, bench, error)) << error;
+    EXPECT_EQ(bench.from, static_cast<double>(kForeverStart));
+    EXPECT_EQ(bench.to, static_cast<double>(kBeats144));
+}
+
+// After loading, the times meet the clock: the track's length, or the wall
+// clock's end of the show.
+struct ClockCase {
+    std::vector<const char*> args;
+    double latest;
+    const char* error;  // empty when the times fit
+    double to;          // the range's end after fitting
+};
+
+class FitToClock : public testing::TestWithParam<ClockCase> {};
+
+TEST_P(FitToClock, RefusesWhatTheClockCannotReach) {
+    const ClockCase& c = GetParam();
+    CaptureOptions o;
+    std::string error;
+    ASSERT_TRUE(parse(c.args, o, error)) << error;
+    EXPECT_EQ(fitTimesToClock(o, c.latest, error), std::string(c.error).empty());
+    EXPECT_NE(error.find(c.error), std::string::npos) << error;
+    if (error.empty()) {
+        EXPECT_EQ(o.to, c.to);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Clocks, FitToClock,
+    testing::Values(ClockCase{{"--at", "100", "--at", "200"}, 193.0, "--at 200", 193.0},
+                    ClockCase{{"--at", "150"}, 96.5, "--at 150", 193.0},
+                    ClockCase{{"--at", "96.5", "--at", "0"}, 96.5, "", 96.5},
+                    ClockCase{{"--from", "90", "--to", "100", "--out", "d/"}, 96.5, "range ends at 100", 100.0},
+                    ClockCase{{"--scene", "rocket", "--out", "d/"}, 96.5, "range ends at 113", 113.0},
+                    ClockCase{{"--bench"}, 96.5, "", 96.5}, ClockCase{{"--bench"}, 195.2, "", 193.0},
+                    ClockCase{{"--bench", "--from", "100"}, 96.5, "starts at 100", 96.5},
+                    ClockCase{{"--from", "10", "--out", "d/"}, 96.5, "", 96.5}));
+
+struct ProgressCase {
+    size_t done, total;
+    double elapsed;
+    const char* line;
+};
+
+TEST(CaptureProgress, SaysFramesRateAndTimeLeft) {
+    char line[120];
+    for (const ProgressCase& c : {ProgressCase{120, 1930, 5.0, "120 / 1930 frames, 24.0 fps, 76 s left"},
+                                  ProgressCase{1930, 1930, 80.0, "1930 / 1930 frames, 24.1 fps, 0 s left"},
+                                  ProgressCase{1, 3, 0.0, "1 / 3 frames, -- fps, -- left"},
+                                  ProgressCase{3, 7, 1.0, "3 / 7 frames, 3.0 fps, 2 s left"}}) {
+        formatProgress(line, sizeof line, c.done, c.total, c.elapsed);
+        EXPECT_STREQ(line, c.line);
+    }
+}
+
+// A log gets a line when each tenth is done, the last at the last frame, and
+// never the same tenth twice.
+TEST(CaptureProgress, ALogGetsALineEachTenth) {
+    struct Case {
+        size_t total;
+        std::vector<size_t> lines;
+    };
+    for (const Case& c : {Case{1930, {193, 386, 579, 772, 965, 1158, 1351, 1544, 1737, 1930}},
+                          Case{19, {2, 4, 6, 8, 10, 12, 14, 16, 18, 19}}, Case{3, {1, 2, 3}}, Case{1, {1}}}) {
+        std::vector<size_t> due;
+        for (size_t done = 1; done <= c.total; ++done) {
+            if (progressLineDue(done, c.total, false)) due.push_back(done);
+            EXPECT_TRUE(progressLineDue(done, c.total, true)) << "a terminal misses frame " << done;
+        }
+        EXPECT_EQ(due, c.lines) << c.total << " frames";
+    }
+}
 
 TEST(RangeTimes, StepsFromTheStartWithoutDrift) {
     const std::vector<double> t = rangeTimes(100.0, 110.0, 60.0);

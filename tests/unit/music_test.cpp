@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <thread>
 
@@ -10,7 +11,10 @@
 #include "music.h"
 #include "platform.h"
 #include "scene.h"
+#include "screen.h"
+#include "show.h"
 #include "temp_files.h"
+#include "timeline.h"
 #include "test_mp3.h"
 
 namespace {
@@ -121,8 +125,34 @@ TEST_F(WallClockMusic, ASecondClockIsFatal) {
 class FakeScene final : public Scene {
 public:
     FakeScene(float start) : Scene("fake", start, start + 1.0f) {}
+    FakeScene(float start, float end) : Scene("fake", start, end) {}
     void draw(float) override {}
 };
+
+// On the wall clock the show ends when the scene that ends last is over,
+// whichever its place in the list; a pause before that holds the show.
+TEST_F(WallClockMusic, TheShowEndsWhenTheLastSceneIsOver) {
+    enterFolder("silent", 0, {});
+    Music clock;
+    FakeScene early(0.0f, 30.0f), late(20.0f, 25.0f);
+    Scene* list[] = {&early, &late, nullptr};
+    screen.scenes = list;
+    clock.time();  // the clock starts at fakeNow = 100
+    struct Case {
+        double now;
+        bool ended;
+    };
+    for (const Case& c : {Case{100.0, false}, Case{125.5, false}, Case{129.99, false}, Case{130.0, true},
+                          Case{250.0, true}}) {
+        fakeNow = c.now;
+        EXPECT_EQ(showHasEnded(), c.ended) << "at music time " << clock.time();
+    }
+    clock.seek(12.0f);
+    clock.setPaused(true);
+    fakeNow = 1000.0;
+    EXPECT_FALSE(showHasEnded()) << "a paused show ended";
+    screen.scenes = nullptr;
+}
 
 TEST_F(WallClockMusic, KeysSeekToSceneStartsAndPause) {
     enterFolder("silent", 0, {});
@@ -155,6 +185,7 @@ TEST_F(StreamMusic, DecodingIsGaplessSoTimeZeroIsTheFirstSample) {
     ASSERT_TRUE(decodeMp3(kMusicPath, audio));
     EXPECT_EQ(audio.rate, 44100);
     EXPECT_EQ(audio.samples.size(), 2u * 88200u);
+    EXPECT_EQ(audio.samples.capacity(), audio.samples.size()) << "the buffer grew instead of being sized once";
     auto firstLoud = [&](size_t from) {
         for (size_t i = from; i < audio.samples.size() / 2; ++i)
             if (std::abs(audio.samples[i * 2]) > 3000) return i;
@@ -176,6 +207,93 @@ TEST_F(StreamMusic, SeeksAreSampleExactAndPausedPositionsHold) {
     clock.seek(1000.0f);  // past the end: rejected, the position stays
     EXPECT_EQ(clock.time(), 0.0f);
     EXPECT_EQ(audioChannelIsActive(clock.stream), kAudioStopped);
+}
+
+// Times as the capture tool and the keys produce them: two decimals, scene
+// starts and ends. On the stream each lands on its own sample, so reading the
+// clock back gives the very float that was asked for.
+TEST_F(StreamMusic, EveryTimeWithTwoDecimalsConvertsToItsOwnSample) {
+    enterFolder("clicks", 1.0, {});
+    Music clock;
+    ASSERT_NE(clock.stream, 0u);
+    for (int centi = 0; centi <= 19300; ++centi) {
+        const float t = static_cast<float>(centi / 100.0);
+        const int64_t bytes = audioChannelSeconds2Bytes(clock.stream, static_cast<double>(t));
+        ASSERT_EQ(bytes, int64_t{centi} * 441 * 4) << centi / 100.0;
+        ASSERT_EQ(static_cast<float>(audioChannelBytes2Seconds(clock.stream, bytes)), t) << centi / 100.0;
+    }
+}
+
+TEST_F(StreamMusic, ConversionRefusesTimesNoPositionCanHold) {
+    enterFolder("clicks", 1.0, {});
+    Music clock;
+    ASSERT_NE(clock.stream, 0u);
+    for (double t : {-1.0, 1e30, 1e300, HUGE_VAL, -HUGE_VAL, std::nan("")}) {
+        EXPECT_EQ(audioChannelSeconds2Bytes(clock.stream, t), -1) << t;
+    }
+}
+
+class ClockOnBothSources : public MusicTest, public testing::WithParamInterface<bool> {
+protected:
+    // With a track of the given length, or on the wall clock frozen at 0 as
+    // the capture tool holds it.
+    void enter(double seconds) {
+        if (GetParam()) {
+            enterFolder("track", seconds, {});
+        } else {
+            enterFolder("silent", 0, {});
+            fakeNow = 0.0;
+        }
+    }
+};
+
+TEST_P(ClockOnBothSources, ASeekReadsBackTheTimeAskedFor) {
+    enter(60.0);
+    Music clock;
+    ASSERT_EQ(clock.stream != 0, GetParam());
+    for (float t : {47.1f, 0.01f, 1.0f, 12.34f, 33.33f, 59.99f, 24.7f, 26.7f, 0.0f}) {
+        clock.seek(t);
+        EXPECT_EQ(clock.time(), t) << t;
+    }
+}
+
+// A seek to a scene's end (forever's 144 beats falls between two samples)
+// must not draw the scene that ends there.
+TEST_P(ClockOnBothSources, ASeekToTheEndOfASceneLeavesItOut) {
+    enter(194.0);
+    Music clock;
+    ASSERT_EQ(clock.stream != 0, GetParam());
+    for (const SceneWindow& w : kTimeline) {
+        clock.seek(w.end);
+        EXPECT_FALSE(sceneWindowContains(w.start, w.end, clock.time())) << w.name << " at " << w.end;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Music, ClockOnBothSources, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& i) { return i.param ? "Stream" : "WallClock"; });
+
+// Space, Space reads the time and seeks back to it: on the stream that must
+// land on the same sample, or every pause steps the show back.
+TEST_F(StreamMusic, SeekingToTheTimeReadKeepsTheSample) {
+    enterFolder("whole", 60.0, {});
+    Music clock;
+    ASSERT_NE(clock.stream, 0u);
+    for (int64_t frame = 0; frame < 60 * 44100; frame += 997) {
+        ASSERT_TRUE(audioChannelSetPosition(clock.stream, frame * 4));
+        clock.seek(clock.time());
+        ASSERT_EQ(audioChannelGetPosition(clock.stream), frame * 4) << "sample " << frame;
+    }
+}
+
+// The decode starts with the loading, from the folder of that moment; the
+// clock made when loading is over takes that audio.
+TEST_F(StreamMusic, AClockAfterAnEarlyDecodeTakesItsAudio) {
+    enterFolder("early", 1.5, {});
+    startPreparingMusic();
+    enterFolder("silent", 0, {});
+    Music clock;
+    ASSERT_NE(clock.stream, 0u);
+    EXPECT_EQ(audioChannelGetLength(clock.stream), int64_t{4} * 66150);
 }
 
 TEST_F(StreamMusic, PlaysPausesAndStopsAtTheEnd) {

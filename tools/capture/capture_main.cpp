@@ -3,6 +3,9 @@
 #include "gl.h"
 #include <GLFW/glfw3.h>
 
+#include <unistd.h>
+
+#include <charconv>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -12,6 +15,7 @@
 #include "baseline.h"
 #include "options.h"
 #include "platform.h"
+#include "progress.h"
 #include "scene.h"
 #include "screen.h"
 #include "session.h"
@@ -25,9 +29,24 @@ double nowMs() {
     return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
 }
 
+double renderingStartedMs = 0.0;
+
+// The progress line on stderr: rewritten in place on a terminal, a line of
+// its own every tenth in a log.
 void progress(size_t done, size_t total) {
-    if (done % 60 == 0 || done == total) std::fprintf(stderr, "\r%zu / %zu frames", done, total);
-    if (done == total) std::fputc('\n', stderr);
+    static const bool terminal = isatty(STDERR_FILENO) != 0;
+    if (!progressLineDue(done, total, terminal)) return;
+    char line[120];
+    formatProgress(line, sizeof line, done, total, (nowMs() - renderingStartedMs) / 1000.0);
+    if (terminal) std::fprintf(stderr, "\r%-60s%s", line, done == total ? "\n" : "");
+    else std::fprintf(stderr, "%s\n", line);
+}
+
+// The music time as the shortest text that reads back as the same float.
+std::string timeText(float t) {
+    char text[32];
+    const std::to_chars_result r = std::to_chars(text, text + sizeof text, t);
+    return std::string(text, r.ptr);
 }
 
 bool saveFrame(const CaptureSession& session, const std::string& path) {
@@ -45,8 +64,10 @@ bool saveFrame(const CaptureSession& session, const std::string& path) {
 int captureTimes(CaptureSession& session, const CaptureOptions& o) {
     for (const std::string& text : o.at) {
         session.clear();
-        session.render(std::stod(text));
-        if (!saveFrame(session, framePath(o.out, text, o.at.size() == 1))) return 1;
+        const float drawn = session.render(std::stod(text));
+        const std::string path = framePath(o.out, text, o.at.size() == 1);
+        if (!saveFrame(session, path)) return 1;
+        std::printf("%s at music time %s\n", path.c_str(), timeText(drawn).c_str());
     }
     return 0;
 }
@@ -146,6 +167,12 @@ int main(int argc, char** argv) {
     setFatalMessageBoxEnabled(false);
     std::signal(SIGPIPE, SIG_IGN);
     CaptureSession session(options.width, options.height);
+    if (!fitTimesToClock(options, session.latestTime(), error)) {
+        std::fprintf(stderr, "veldmarch-capture: %s\n", error.c_str());
+        std::fflush(stderr);
+        endProcessNow(2);
+    }
+    renderingStartedMs = nowMs();
     int result = 0;
     if (options.bench) result = bench(session, options);
     else if (options.range) result = captureRange(session, options);

@@ -1,14 +1,18 @@
 #include "options.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+#include "timeline.h"
+
 const char* const kCaptureUsage =
     "usage: veldmarch-capture [--size WxH] (--at SECONDS)... [--out PATH]\n"
-    "       veldmarch-capture [--size WxH] --from A --to B [--fps N] (--out DIR/ | --video FILE.mp4)\n"
-    "       veldmarch-capture [--size WxH] --bench [--from A --to B] [--fps N] [--json FILE]\n"
-    "Renders the show at music times off screen, exactly as it draws them. Run inside the build folder.\n";
+    "       veldmarch-capture [--size WxH] (--from A --to B | --scene NAME) [--fps N] (--out DIR/ | --video FILE.mp4)\n"
+    "       veldmarch-capture [--size WxH] --bench [--from A --to B | --scene NAME] [--fps N] [--json FILE]\n"
+    "Renders the show at music times off screen, exactly as it draws them. Run inside the build folder.\n"
+    "Scenes: ink park forever pics outstorm rocket cubewall end laz0r.\n";
 
 namespace {
 bool parseNumber(const char* text, double& value) {
@@ -29,12 +33,39 @@ bool parseSize(const char* text, int& width, int& height) {
     return true;
 }
 
+// A music time: a finite number of seconds from 0 to kLatestTime.
+bool checkTime(const char* option, double t, std::string& error) {
+    if (t >= 0.0 && t <= kLatestTime) return true;
+    char text[160];
+    std::snprintf(text, sizeof text, "%s %g is not a music time (0 to %g s)", option, t, kLatestTime);
+    error = text;
+    return false;
+}
+
+bool applyScene(CaptureOptions& o, std::string& error) {
+    if (o.range) {
+        error = "--scene takes the place of --from and --to";
+        return false;
+    }
+    for (const SceneWindow& w : kTimeline) {
+        if (o.scene != w.name) continue;
+        o.range = true;
+        o.toGiven = true;
+        o.from = w.start;
+        o.to = w.end;
+        return true;
+    }
+    error = "unknown scene " + o.scene + " (ink, park, forever, pics, outstorm, rocket, cubewall, end, laz0r)";
+    return false;
+}
+
 bool checkCombination(CaptureOptions& o, std::string& error) {
-    const int modes = (!o.at.empty() ? 1 : 0) + (o.bench ? 1 : 0) + (o.range && !o.bench ? 1 : 0);
     if (o.help) return true;
-    if (modes != 1) error = "choose one of --at, --from/--to or --bench";
+    if (!o.scene.empty() && !applyScene(o, error)) return false;
+    const int modes = (!o.at.empty() ? 1 : 0) + (o.bench ? 1 : 0) + (o.range && !o.bench ? 1 : 0);
+    if (modes != 1) error = "choose one of --at, --from/--to, --scene or --bench";
     else if (o.range && o.to <= o.from) error = "--to must be after --from";
-    else if (!(o.fps > 0.0)) error = "--fps must be positive";
+    else if (!(o.fps > 0.0 && o.fps <= kMostFps)) error = "--fps must be above 0 and at most 1000";
     else if (o.range && !o.bench && o.video.empty() && (o.out.empty() || o.out.back() != '/'))
         error = "a range needs --video FILE.mp4 or --out DIR/";
     if (!error.empty()) return false;
@@ -53,19 +84,47 @@ bool parseCaptureOptions(int argc, const char* const* argv, CaptureOptions& o, s
             ++i;
             return ok;
         };
+        auto time = [&](double& t) { return needs(value && parseNumber(value, t)) && checkTime(arg, t, error); };
         if (!std::strcmp(arg, "--help") || !std::strcmp(arg, "-h")) o.help = true;
         else if (!std::strcmp(arg, "--bench")) o.bench = true;
-        else if (!std::strcmp(arg, "--at")) { if (!needs(value && parseNumber(value, number))) return false; o.at.push_back(value); }
-        else if (!std::strcmp(arg, "--size")) { if (!needs(value && parseSize(value, o.width, o.height))) return false; }
+        else if (!std::strcmp(arg, "--at")) { if (!time(number)) return false; o.at.push_back(value); }
+        else if (!std::strcmp(arg, "--size")) {
+            if (!needs(value && parseSize(value, o.width, o.height))) {
+                error = "--size wants WxH, each from 16 to 8192";
+                return false;
+            }
+        }
         else if (!std::strcmp(arg, "--out")) { if (!needs(value != nullptr)) return false; o.out = value; }
         else if (!std::strcmp(arg, "--video")) { if (!needs(value != nullptr)) return false; o.video = value; }
         else if (!std::strcmp(arg, "--json")) { if (!needs(value != nullptr)) return false; o.json = value; }
-        else if (!std::strcmp(arg, "--from")) { if (!needs(value && parseNumber(value, o.from))) return false; o.range = true; }
-        else if (!std::strcmp(arg, "--to")) { if (!needs(value && parseNumber(value, o.to))) return false; o.range = true; }
+        else if (!std::strcmp(arg, "--scene")) { if (!needs(value != nullptr)) return false; o.scene = value; }
+        else if (!std::strcmp(arg, "--from")) { if (!time(o.from)) return false; o.range = true; }
+        else if (!std::strcmp(arg, "--to")) { if (!time(o.to)) return false; o.range = o.toGiven = true; }
         else if (!std::strcmp(arg, "--fps")) { if (!needs(value && parseNumber(value, o.fps))) return false; }
         else { error = std::string("unknown argument ") + arg; return false; }
     }
     return checkCombination(o, error);
+}
+
+bool fitTimesToClock(CaptureOptions& o, double latest, std::string& error) {
+    if (!o.toGiven && o.to > latest) o.to = latest;
+    char text[200];
+    for (const std::string& t : o.at) {
+        if (std::strtod(t.c_str(), nullptr) <= latest) continue;
+        std::snprintf(text, sizeof text, "--at %s is past the last music time the clock can reach, %.6g s", t.c_str(),
+                      latest);
+        error = text;
+        return false;
+    }
+    if (o.range && o.to > latest) {
+        std::snprintf(text, sizeof text, "the range ends at %.6g s, past the last music time the clock can reach, %.6g s",
+                      o.to, latest);
+        error = text;
+    } else if ((o.range || o.bench) && o.to <= o.from) {
+        std::snprintf(text, sizeof text, "the range starts at %.6g s, where the music is over", o.from);
+        error = text;
+    }
+    return error.empty();
 }
 
 std::vector<double> rangeTimes(double from, double to, double fps) {

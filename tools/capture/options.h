@@ -9,10 +9,12 @@ struct CaptureOptions {
     int width = 1280;
     int height = 720;
     std::string out;              // a file for one frame, a folder ending in '/' for several
-    bool range = false;           // --from/--to given
+    bool range = false;           // --from/--to or --scene given
+    bool toGiven = false;         // the range's end was asked for, not the default
     double from = 0.0;
     double to = 193.0;
     double fps = 60.0;
+    std::string scene;            // --scene: the range is that scene's window
     std::string video;            // an .mp4 to encode the range into
     bool bench = false;
     std::string json;             // bench figures as JSON
@@ -20,9 +22,20 @@ struct CaptureOptions {
 };
 
 // Parses argv; on a bad argument returns false with a message in error.
+// Times must lie in 0 .. kLatestTime, frame rates in (0, kMostFps].
 bool parseCaptureOptions(int argc, const char* const* argv, CaptureOptions& options, std::string& error);
 
+// No track is anywhere near this long; a later time is a typing error, and
+// the bound keeps every frame count and sample position in range.
+constexpr double kLatestTime = 3600.0;
+constexpr double kMostFps = 1000.0;
+
 extern const char* const kCaptureUsage;
+
+// Checks the times against the latest music time the clock can reach (the
+// track's length, or where the show ends on the wall clock). A range whose end
+// was not given is cut to it. False with a message when a time lies beyond.
+bool fitTimesToClock(CaptureOptions& options, double latest, std::string& error);
 
 // The music times of a range: from, from + 1/fps, ... while below to.
 std::vector<double> rangeTimes(double from, double to, double fps);

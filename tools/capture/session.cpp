@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -38,11 +39,13 @@ GLFWwindow* openHiddenWindow() {
     return window;
 }
 
-// Moves the clock to t and reads it back, as the show reads it each frame.
-// The stream sits where it is put, never played; the wall clock is frozen at
-// 0, so that after seek(t) it reads 0 - (0 - t) = t exactly.
+// Moves the clock to the sample nearest to t and reads it back, as the show
+// reads it each frame. The stream sits where it is put, never played, and
+// lands on that sample; the wall clock is frozen at 0, so that after seek(s)
+// it reads 0 - (0 - s) = s exactly. Both clocks thus draw the same frame.
 float holdMusicAt(double t) {
-    music->seek(static_cast<float>(t));
+    const double sample = std::floor(t * kMusicRate + 0.5) / kMusicRate;
+    music->seek(static_cast<float>(sample));
     return music->time();
 }
 
@@ -74,7 +77,16 @@ void CaptureSession::clear() {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
-void CaptureSession::render(double t) { drawShowFrame(holdMusicAt(t)); }
+float CaptureSession::render(double t) {
+    const float time = holdMusicAt(t);
+    drawShowFrame(time);
+    return time;
+}
+
+double CaptureSession::latestTime() const {
+    if (music->stream == 0) return timelineEnd(screen.scenes);
+    return audioChannelBytes2Seconds(music->stream, audioChannelGetLength(music->stream));
+}
 
 void CaptureSession::readPixels(std::vector<unsigned char>& rgb) const {
     const size_t row = static_cast<size_t>(width_) * 3;

@@ -12,8 +12,13 @@ class CaptureSession {
 public:
     CaptureSession(int width, int height);  // loads the whole show
 
-    // Draws the frame the show draws at music time t into the frame.
-    void render(double t);
+    // Draws the frame the show draws at music time t into the frame, with the
+    // clock on the sample nearest to t (44100 a second) whether the track
+    // plays or the wall clock stands in; returns the music time drawn.
+    float render(double t);
+    // The latest music time the clock reaches: the track's length, or on the
+    // wall clock the end of the time line, where the show ends.
+    double latestTime() const;
     // Clears the frame to black, as a fresh window starts.
     void clear();
     // The frame as RGB rows from top to bottom.
