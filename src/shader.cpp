@@ -63,7 +63,17 @@ void compileShader(GLuint shader, const char* source, GLenum stage) {
     fatalError("Error compiling %s shader:\n%s\n", stageWord(stage), log.data());
 }
 
-ShaderProgram::ShaderProgram(const char* path) {
+namespace {
+std::vector<ShaderProgram*>& programRegistry() {
+    static std::vector<ShaderProgram*> programs;
+    return programs;
+}
+}  // namespace
+
+const std::vector<ShaderProgram*>& shaderPrograms() { return programRegistry(); }
+
+ShaderProgram::ShaderProgram(const char* path) : path(path) {
+    programRegistry().push_back(this);
     reportLoadProgress();
     FileBuffer file(path);
     if (!file.data) std::abort();

@@ -6,6 +6,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "gl.h"
 
@@ -45,7 +46,11 @@ public:
     GLuint fragmentShader;
     GLuint program;
     std::set<std::string, std::less<>> missingUniforms;
+    std::string path;  // the file it was built from, for reloading
 };
+
+// Every program built so far, in construction order.
+const std::vector<ShaderProgram*>& shaderPrograms();
 
 // Compiles one stage or ends the program with the stage's log.
 void compileShader(GLuint shader, const char* source, GLenum stage);

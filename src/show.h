@@ -22,6 +22,9 @@ void drawShowFrame(float t);
 // the wall clock has passed 30000 s.
 bool showHasEnded();
 
-// The whole program: returns 1 when GLFW or the window cannot be set up and
-// otherwise ends the process with code 0 when the show is over.
-int runShow();
+struct ShowOptions;
+
+// The whole program: returns 1 when GLFW or the window cannot be set up, ends
+// the process with code 2 when the music cannot begin at the asked time, and
+// otherwise with code 0 when the show is over (or on Escape).
+int runShow(const ShowOptions& options);

@@ -13,6 +13,7 @@
 #include "scene.h"
 #include "screen.h"
 #include "session.h"
+#include "shader_watch.h"
 #include "stats.h"
 #include "video.h"
 
@@ -122,6 +123,7 @@ int main(int argc, char** argv) {
     setFatalMessageBoxEnabled(false);
     std::signal(SIGPIPE, SIG_IGN);
     CaptureSession session(options.width, options.height);
+    if (options.watch) startShaderWatch();
     int result = 0;
     if (options.bench) result = bench(session, options);
     else if (options.range) result = captureRange(session, options);

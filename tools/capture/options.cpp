@@ -8,7 +8,8 @@ const char* const kCaptureUsage =
     "usage: veldmarch-capture [--size WxH] (--at SECONDS)... [--out PATH]\n"
     "       veldmarch-capture [--size WxH] --from A --to B [--fps N] (--out DIR/ | --video FILE.mp4)\n"
     "       veldmarch-capture [--size WxH] --bench [--from A --to B] [--fps N] [--json FILE]\n"
-    "Renders the show at music times off screen, exactly as it draws them. Run inside the build folder.\n";
+    "Renders the show at music times off screen, exactly as it draws them. Run inside the build folder.\n"
+    "--watch rebuilds a program whose file in data/glsl/ changes, before the next frame.\n";
 
 namespace {
 bool parseNumber(const char* text, double& value) {
@@ -55,6 +56,7 @@ bool parseCaptureOptions(int argc, const char* const* argv, CaptureOptions& o, s
         };
         if (!std::strcmp(arg, "--help") || !std::strcmp(arg, "-h")) o.help = true;
         else if (!std::strcmp(arg, "--bench")) o.bench = true;
+        else if (!std::strcmp(arg, "--watch")) o.watch = true;
         else if (!std::strcmp(arg, "--at")) { if (!needs(value && parseNumber(value, number))) return false; o.at.push_back(value); }
         else if (!std::strcmp(arg, "--size")) { if (!needs(value && parseSize(value, o.width, o.height))) return false; }
         else if (!std::strcmp(arg, "--out")) { if (!needs(value != nullptr)) return false; o.out = value; }

@@ -13,6 +13,7 @@
 #include "music.h"
 #include "render_target.h"
 #include "screen.h"
+#include "shader_watch.h"
 #include "show.h"
 #include "window.h"
 
@@ -74,7 +75,10 @@ void CaptureSession::clear() {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
-void CaptureSession::render(double t) { drawShowFrame(holdMusicAt(t)); }
+void CaptureSession::render(double t) {
+    pollShaderWatch();
+    drawShowFrame(holdMusicAt(t));
+}
 
 void CaptureSession::readPixels(std::vector<unsigned char>& rgb) const {
     const size_t row = static_cast<size_t>(width_) * 3;
