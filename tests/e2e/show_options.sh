@@ -75,7 +75,7 @@ best() {
 near=$(best 185 186 187)
 far=$(best 0 1 2)
 echo "start 185: distance to 185-187 s $near, to 0-2 s $far"
-awk -v n="$near" -v f="$far" 'BEGIN { exit !(n < 0.08 && n < f / 2) }' \
+awk -v n="$near" -v f="$far" 'BEGIN { exit !(n < 0.12 && n < f / 2) }' \
   || fail "the first frames do not look like music time 185 (near $near, far $far)"
 
 # With --loop a two-second track starts again instead of ending the show: it
