@@ -1,5 +1,6 @@
 #include "shader.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -97,6 +98,11 @@ ShaderProgram::ShaderProgram(const char* path) : path(path) {
         glGetProgramInfoLog(program, length, nullptr, log.data());
         fatalError("Error linking program:\n%s\n", log.data());
     }
+}
+
+ShaderProgram::~ShaderProgram() {
+    std::vector<ShaderProgram*>& programs = programRegistry();
+    programs.erase(std::remove(programs.begin(), programs.end(), this), programs.end());
 }
 
 GLint ShaderProgram::uniform(const char* name) {

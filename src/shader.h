@@ -37,6 +37,9 @@ ShaderSources splitShaderSource(char* text);
 class ShaderProgram {
 public:
     explicit ShaderProgram(const char* path);  // reports one loading step
+    ~ShaderProgram();  // leaves the GL program alone; only forgets it in shaderPrograms
+    ShaderProgram(const ShaderProgram&) = delete;
+    ShaderProgram& operator=(const ShaderProgram&) = delete;
 
     // The uniform's location, or -1 when the program has none; the first miss
     // of each name reports one loading step.
