@@ -14,8 +14,8 @@ const char* const kShowUsage =
     "  --size WxH       the window's size in pixels (with --window)\n"
     "  --monitor N      the monitor to use, 0 being the primary one\n"
     "  --start SECONDS  begin at this music time\n"
-    "  --scene NAME     begin where a scene begins: ink park forever pics outstorm\n"
-    "                   rocket cubewall end laz0r\n"
+    "  --scene NAME     begin where a scene begins: ink park forever pics (or pictures)\n"
+    "                   outstorm rocket cubewall end laz0r (or lazor)\n"
     "  --loop           start again at the end instead of exiting\n"
     "  --no-vsync       draw as fast as possible instead of once per display refresh\n"
     "  --watch          reload programs in data/glsl/ when their files change\n"
@@ -39,7 +39,15 @@ bool parseSeconds(const char* text, float& seconds) {
     return true;
 }
 
-bool parseSceneStart(const char* name, float& seconds) {
+// The names people say for the two scenes whose list names are spelt otherwise.
+const char* listName(const char* name) {
+    if (strcasecmp(name, "pictures") == 0) return "pics";
+    if (strcasecmp(name, "lazor") == 0) return "laz0r";
+    return name;
+}
+
+bool parseSceneStart(const char* given, float& seconds) {
+    const char* name = listName(given);
     for (const SceneWindow& w : kTimeline) {
         if (strcasecmp(name, w.name) == 0) {
             seconds = w.start;

@@ -69,7 +69,8 @@ INSTANTIATE_TEST_SUITE_P(Names, SceneStarts,
                          testing::Values(SceneCase{"pics", 0.0f}, SceneCase{"ink", 69.4f},
                                          SceneCase{"park", kBeats144 - 3.0f}, SceneCase{"Rocket", 106.0f},
                                          SceneCase{"CUBEWALL", kBeats340 - kBeats8}, SceneCase{"end", 173.0f},
-                                         SceneCase{"laz0r", 162.6f}));
+                                         SceneCase{"laz0r", 162.6f},
+                                         SceneCase{"pictures", 0.0f}, SceneCase{"Lazor", 162.6f}));
 
 struct BadCase {
     const char* what;
