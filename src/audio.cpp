@@ -26,6 +26,8 @@ struct Playback {
     AudioClock clock{44100.0, 0.0};
 };
 
+AudioOutputTap outputTap = nullptr;
+
 // Never destroyed: the device's thread may still run while the process exits.
 Playback& playback = *new Playback;
 
@@ -47,6 +49,7 @@ void SDLCALL fill(void*, Uint8* out, int length) {
     std::memcpy(out, source, static_cast<size_t>(copied) * kBytesPerFrame);
     std::memset(out + copied * kBytesPerFrame, 0, static_cast<size_t>(wanted - copied) * kBytesPerFrame);
     playback.clock.onCallback(playback.readFrame, wanted, now());
+    if (outputTap) outputTap(playback.readFrame, wanted);
     playback.readFrame += copied;
 }
 
@@ -55,6 +58,11 @@ struct Locked {
     Locked() { SDL_LockAudioDevice(playback.device); }
     ~Locked() { SDL_UnlockAudioDevice(playback.device); }
 };
+
+// One device buffer is queued ahead of what is heard.
+double deviceLatency(const SDL_AudioSpec& granted) {
+    return static_cast<double>(granted.samples) / granted.freq;
+}
 
 int64_t heardFrame() {
     return std::min<int64_t>(frameCount(), static_cast<int64_t>(playback.clock.position(now())));
@@ -75,11 +83,12 @@ bool audioInit(int frequency) {
     want.samples = 1024;
     want.callback = fill;
     SDL_AudioSpec have{};
-    playback.device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    // The device may prefer another buffer size; the clock's latency is the
+    // size it grants, not the size asked for.
+    playback.device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_SAMPLES_CHANGE);
     if (playback.device == 0) return false;
     playback.rate = frequency;
-    // One device buffer is queued ahead of what is heard.
-    playback.clock = AudioClock(frequency, static_cast<double>(have.samples) / frequency);
+    playback.clock = AudioClock(frequency, deviceLatency(have));
     return true;
 }
 
@@ -105,6 +114,11 @@ AudioStream audioStreamCreate(DecodedAudio&& decoded) {
     return kTheStream;
 }
 
+void setAudioOutputTapForTesting(AudioOutputTap tap) {
+    Locked lock;
+    outputTap = tap;
+}
+
 bool audioChannelPlay(AudioStream stream, bool restart) {
     if (!valid(stream)) return false;
     {
@@ -121,8 +135,9 @@ bool audioChannelPause(AudioStream stream) {
     if (!valid(stream) || playback.state != kAudioPlaying) return false;
     SDL_PauseAudioDevice(playback.device, 1);
     Locked lock;
-    // Resume from what was heard, not from what was buffered ahead of it.
-    playback.readFrame = heardFrame();
+    // Resume from the frame the picture last showed, not from what was
+    // buffered ahead of it: nothing already handed out is played twice or skipped.
+    playback.readFrame = std::min<int64_t>(frameCount(), static_cast<int64_t>(playback.clock.lastPosition()));
     playback.clock.hold(playback.readFrame);
     playback.state = kAudioPaused;
     return true;

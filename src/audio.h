@@ -43,3 +43,8 @@ double audioChannelBytes2Seconds(AudioStream stream, int64_t bytes);
 int64_t audioChannelSeconds2Bytes(AudioStream stream, double seconds);
 // The decoded length in bytes; -1 for a bad handle.
 int64_t audioChannelGetLength(AudioStream stream);
+
+// Called on the device's thread with each buffer handed to the device: its
+// first frame and its length. Lets a test see what is played.
+using AudioOutputTap = void (*)(int64_t firstFrame, int frames);
+void setAudioOutputTapForTesting(AudioOutputTap tap);

@@ -8,6 +8,8 @@ namespace {
 // out, while an error beyond the snap limit (a stall, a late device) resyncs.
 constexpr double kCorrectionShare = 0.05;
 constexpr double kSnapSeconds = 0.05;
+// Callbacks closer together than this share of one buffer's duration arrive as one burst.
+constexpr double kBurstShare = 0.25;
 }  // namespace
 
 AudioClock::AudioClock(double rate, double latencySeconds) : rate_(rate), latency_(latencySeconds) {}
@@ -33,6 +35,12 @@ void AudioClock::onCallback(int64_t readFrame, int frames, double now) {
     if (!running_) return;
     const double first = static_cast<double>(readFrame);
     suppliedEnd_ = first + frames;
+    // A callback hard on the heels of the last one belongs to the same burst:
+    // the device is filling a deep buffer, and only the burst's first request
+    // says where playback is.
+    const bool sameBurst = synced_ && now - lastCallback_ < kBurstShare * frames / rate_;
+    lastCallback_ = now;
+    if (sameBurst) return;
     if (!synced_) {
         // The first buffer since start: it is heard one latency from now.
         anchorFrame_ = first;

@@ -25,6 +25,8 @@ public:
     // The frame heard at time now (fractional while playing).
     double position(double now);
     bool running() const { return running_; }
+    // The position the last call of position() answered.
+    double lastPosition() const { return lastReported_; }
 
 private:
     double rate_;
@@ -35,4 +37,5 @@ private:
     double anchorTime_ = 0;
     double suppliedEnd_ = 0;  // no frame past this has been handed to the device
     double lastReported_ = 0;
+    double lastCallback_ = 0;  // time of the last callback, for telling bursts apart
 };

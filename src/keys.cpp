@@ -3,6 +3,7 @@
 #include <GLFW/glfw3.h>
 
 #include "music.h"
+#include "overlay.h"
 #include "scene.h"
 #include "screen.h"
 
@@ -20,6 +21,8 @@ KeyEffect decodeKey(int key, int action, bool musicExists) {
         static const float offsets[] = {1.0f, -1.0f, 10.0f, -10.0f};  // Right, Left, Down, Up
         effect.command = KeyCommand::SeekBy;
         effect.seconds = offsets[key - GLFW_KEY_RIGHT];
+    } else if (key == GLFW_KEY_F1 && action == GLFW_PRESS) {
+        effect.command = KeyCommand::ToggleOverlay;  // a held key does not flicker it
     }
     return effect;
 }
@@ -40,6 +43,9 @@ void applyKeyCommand(const KeyEffect& effect, Music& clock, Scene* const* scenes
         break;
     case KeyCommand::SeekBy:
         clock.seek(clock.time() + effect.seconds);
+        break;
+    case KeyCommand::ToggleOverlay:
+        toggleOverlay();
         break;
     case KeyCommand::None:
         break;

@@ -6,7 +6,7 @@ struct GLFWwindow;
 class Music;
 class Scene;
 
-enum class KeyCommand { None, TogglePause, SeekToScene, SeekBy };
+enum class KeyCommand { None, TogglePause, SeekToScene, SeekBy, ToggleOverlay };
 
 struct KeyEffect {
     bool close;          // request the window to close

@@ -1,5 +1,6 @@
 #include "shader.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -78,7 +79,17 @@ void compileShader(GLuint shader, const char* source, GLenum stage, const char* 
     fatalFileError(path, "Error compiling %s shader:\n%s\n", stageWord(stage), log.data());
 }
 
-ShaderProgram::ShaderProgram(const char* path) {
+namespace {
+std::vector<ShaderProgram*>& programRegistry() {
+    static std::vector<ShaderProgram*> programs;
+    return programs;
+}
+}  // namespace
+
+const std::vector<ShaderProgram*>& shaderPrograms() { return programRegistry(); }
+
+ShaderProgram::ShaderProgram(const char* path) : path(path) {
+    programRegistry().push_back(this);
     reportLoadProgress();
     FileBuffer file(path);
     if (!file.data) std::abort();
@@ -104,6 +115,11 @@ ShaderProgram::ShaderProgram(const char* path) {
         glGetProgramInfoLog(program, length, nullptr, log.data());
         fatalFileError(path, "Error linking program:\n%s\n", log.data());
     }
+}
+
+ShaderProgram::~ShaderProgram() {
+    std::vector<ShaderProgram*>& programs = programRegistry();
+    programs.erase(std::remove(programs.begin(), programs.end(), this), programs.end());
 }
 
 GLint ShaderProgram::uniform(const char* name) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "gl.h"
 
@@ -38,6 +39,9 @@ ShaderSources splitShaderSource(char* text);
 class ShaderProgram {
 public:
     explicit ShaderProgram(const char* path);  // reports one loading step
+    ~ShaderProgram();  // leaves the GL program alone; only forgets it in shaderPrograms
+    ShaderProgram(const ShaderProgram&) = delete;
+    ShaderProgram& operator=(const ShaderProgram&) = delete;
 
     // The uniform's location, or -1 when the program has none; the first miss
     // of each name reports one loading step.
@@ -47,7 +51,11 @@ public:
     GLuint fragmentShader;
     GLuint program;
     std::set<std::string, std::less<>> missingUniforms;
+    std::string path;  // the file it was built from, for reloading
 };
+
+// Every program built so far, in construction order.
+const std::vector<ShaderProgram*>& shaderPrograms();
 
 // Compiles one stage or ends the program with the stage's log, naming the
 // program's file.

@@ -3,14 +3,19 @@
 #include "gl.h"
 #include <GLFW/glfw3.h>
 
+#include <cstdio>
+
 #include "fatal.h"
 #include "loading_screen.h"
 #include "music.h"
+#include "show_options.h"
+#include "overlay.h"
 #include "platform.h"
 #include "render_target.h"
 #include "scene.h"
 #include "screen.h"
 #include "shader.h"
+#include "shader_watch.h"
 #include "texture.h"
 #include "timeline.h"
 #include "window.h"
@@ -63,19 +68,74 @@ bool showHasEnded() {
     return music->time() >= timelineEnd(screen.scenes);
 }
 
-int runShow() {
+namespace {
+WindowRequest windowRequest(const ShowOptions& o) {
+    WindowRequest request;
+    request.windowed = o.windowed;
+    request.width = o.width;
+    request.height = o.height;
+    request.monitor = o.monitor;
+    request.vsync = o.vsync;
+    return request;
+}
+
+// The wall clock has no end to refuse; a stream ends where its audio ends.
+bool startFits(float start) {
+    if (music->stream == 0) return true;
+    return audioChannelSeconds2Bytes(music->stream, static_cast<double>(start)) <
+           audioChannelGetLength(music->stream);
+}
+
+// At the end with --loop: the music and the picture begin again from the top.
+void restartShow() {
+    music->seek(0.0f);
+    audioChannelPlay(music->stream, false);
+}
+
+// Minimised or hidden: nothing to draw, so wait for events instead of
+// spinning; the music plays on and keeps its place.
+void idleWhileHidden() { glfwWaitEventsTimeout(0.1); }
+
+void showFrame(GLFWwindow* window, double& lastFrame) {
+    pollShaderWatch();
+    const float t = music->time();
+    drawShowFrame(t);
+    drawOverlay(t, music->isPaused());
+    glfwSwapBuffers(window);
+    const double now = glfwGetTime();
+    recordFrameTime(now - lastFrame);
+    lastFrame = now;
+    glfwPollEvents();
+}
+}  // namespace
+
+int runShow(const ShowOptions& options) {
     enterExecutableFolder();
-    GLFWwindow* window = openShowWindow();
+    GLFWwindow* window = openShowWindow(windowRequest(options));
     if (!window) return 1;
     createSharedObjects();
     loadScenes(window, drawLoadingScreen);
+    if (options.watch) startShaderWatch();
     new Music();
+    if (!startFits(options.start)) {
+        std::fprintf(stderr, "veldmarch: the music ends before %g s\n%s", static_cast<double>(options.start), kShowUsage);
+        endProcessNow(2);
+    }
+    // Without a start time the clocks begin as they always do: the wall
+    // clock at its first query.
+    if (options.start > 0.0f) music->seek(options.start);
     audioChannelPlay(music->stream, false);
+    double lastFrame = glfwGetTime();
     while (!glfwWindowShouldClose(window)) {
-        if (showHasEnded()) break;
-        drawShowFrame(music->time());
-        glfwSwapBuffers(window);
-        glfwPollEvents();
+        if (showHasEnded()) {
+            if (!options.loop) break;
+            restartShow();
+        }
+        if (windowIsHidden(window)) {
+            idleWhileHidden();
+            continue;
+        }
+        showFrame(window, lastFrame);
     }
     endProcessNow(0);
 }

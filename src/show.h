@@ -26,6 +26,9 @@ float timelineEnd(Scene* const* scenes);
 // the wall clock has reached the end of the time line's last scene.
 bool showHasEnded();
 
-// The whole program: returns 1 when GLFW or the window cannot be set up and
-// otherwise ends the process with code 0 when the show is over.
-int runShow();
+struct ShowOptions;
+
+// The whole program: returns 1 when GLFW or the window cannot be set up, ends
+// the process with code 2 when the music cannot begin at the asked time, and
+// otherwise with code 0 when the show is over (or on Escape).
+int runShow(const ShowOptions& options);

@@ -31,25 +31,68 @@ GLFWwindow* setUpFailed(const char* what) {
     std::fprintf(stderr, "veldmarch: %s\n", what);
     return nullptr;
 }
+
+GLFWmonitor* chosenMonitor(const WindowRequest& request) {
+    int count = 0;
+    GLFWmonitor** monitors = glfwGetMonitors(&count);
+    if (request.monitor >= 0 && request.monitor < count) return monitors[request.monitor];
+    return glfwGetPrimaryMonitor();
+}
+
+// Fullscreen at the monitor's mode, or a plain window centred on it.
+GLFWwindow* createWindowOn(GLFWmonitor* monitor, const GLFWvidmode* mode, const WindowRequest& request) {
+    if (!request.windowed) return glfwCreateWindow(mode->width, mode->height, "Veldmarch", monitor, nullptr);
+    GLFWwindow* window = glfwCreateWindow(request.width, request.height, "Veldmarch", nullptr, nullptr);
+    if (window) {
+        int x = 0, y = 0;
+        glfwGetMonitorPos(monitor, &x, &y);
+        glfwSetWindowPos(window, x + (mode->width - request.width) / 2, y + (mode->height - request.height) / 2);
+    }
+    return window;
+}
+
+// Once per display refresh unless asked otherwise: no tearing, and a fast
+// machine does not spin.
+void applySwapInterval(const WindowRequest& request) { glfwSwapInterval(request.vsync ? 1 : 0); }
+
+bool showEntryPointsLoaded() {
+    return glCreateProgram != nullptr && glGenFramebuffers != nullptr && glUniformMatrix4fv != nullptr &&
+           glDrawArraysInstanced != nullptr && glTexStorage2D != nullptr;
+}
 }  // namespace
+
+bool glewResultUsable(int result, bool contextCurrent, bool entryPointsLoaded) {
+    if (result == GLEW_OK) return true;
+#ifdef GLEW_ERROR_NO_GLX_DISPLAY
+    if (result == GLEW_ERROR_NO_GLX_DISPLAY) return contextCurrent && entryPointsLoaded;
+#endif
+    return false;
+}
 
 void initGlew() {
     const GLenum result = glewInit();
-    if (result != GLEW_OK) {
+    if (!glewResultUsable(static_cast<int>(result), glfwGetCurrentContext() != nullptr, showEntryPointsLoaded())) {
         fatalError("GLEW error: %s\n", reinterpret_cast<const char*>(glewGetErrorString(result)));
     }
     const std::string missing = missingGlFeatures(probeGlFeatures());
     if (!missing.empty()) fatalError("The GL driver lacks what the show needs: %s\n", missing.c_str());
 }
 
-GLFWwindow* openShowWindow() {
+int connectedMonitorCount() {
+    if (!glfwInit()) return -1;
+    int count = 0;
+    glfwGetMonitors(&count);
+    return count;
+}
+
+GLFWwindow* openShowWindow(const WindowRequest& request) {
     if (!glfwInit()) {
         const char* reason = nullptr;
         glfwGetError(&reason);
         std::fprintf(stderr, "veldmarch: no display could be opened (%s)\n", reason ? reason : "no reason given");
         return nullptr;
     }
-    GLFWmonitor* monitor = glfwGetPrimaryMonitor();
+    GLFWmonitor* monitor = chosenMonitor(request);
     if (!monitor) return setUpFailed("no monitor found");
     const GLFWvidmode* mode = glfwGetVideoMode(monitor);
     if (!mode) return setUpFailed("the monitor reports no video mode");
@@ -59,19 +102,27 @@ GLFWwindow* openShowWindow() {
     glfwWindowHint(GLFW_REFRESH_RATE, mode->refreshRate);
     // No version or profile hints: the default context keeps client-side
     // vertex arrays and quads.
-    GLFWwindow* window = glfwCreateWindow(mode->width, mode->height, "Veldmarch", monitor, nullptr);
-    screen.setLetterbox(computeLetterbox(mode->width, mode->height, kScreenAspect, kScreenInverseAspect));
+    GLFWwindow* window = createWindowOn(monitor, mode, request);
+    const int width = request.windowed ? request.width : mode->width;
+    const int height = request.windowed ? request.height : mode->height;
+    screen.setLetterbox(computeLetterbox(width, height, kScreenAspect, kScreenInverseAspect));
     screen.aspect = kScreenAspect;
     screen.inverseAspect = kScreenInverseAspect;
     screen.scenes = nullptr;
-    if (!window) return setUpFailed("the fullscreen window could not be opened");
+    if (!window) return setUpFailed("the window could not be opened");
     glfwMakeContextCurrent(window);
     initGlew();
+    applySwapInterval(request);
     glViewport(screen.offsetX, screen.offsetY, screen.width, screen.height);
     glfwSetKeyCallback(window, keyCallback);
     glfwSetWindowSizeCallback(window, windowSizeCallback);
-    glfwSetInputMode(window, GLFW_CURSOR, GLFW_CURSOR_HIDDEN);
+    // A hidden cursor suits the fullscreen show; over a window it would only get lost.
+    if (!request.windowed) glfwSetInputMode(window, GLFW_CURSOR, GLFW_CURSOR_HIDDEN);
     return window;
+}
+
+bool windowIsHidden(GLFWwindow* window) {
+    return glfwGetWindowAttrib(window, GLFW_ICONIFIED) || !glfwGetWindowAttrib(window, GLFW_VISIBLE);
 }
 
 void windowSizeCallback(GLFWwindow*, int width, int height) {

@@ -13,8 +13,10 @@
 #include "gl_fixture.h"
 #include "loading.h"
 #include "music.h"
+#include "overlay.h"
 #include "render_target.h"
 #include "screen.h"
+#include "shader_watch.h"
 #include "show.h"
 
 // Counts the C++ heap allocations our code makes while a frame is drawn; the
@@ -122,6 +124,29 @@ TEST_F(ShowFrames, DrawingAFrameAllocatesNothing) {
         counting = false;
         EXPECT_EQ(allocations, 0) << "at " << t;
     }
+    frame->unbind();
+}
+
+// The player's extras around each frame: the F1 overlay (with a shader error
+// on show) and the --watch poll of every program file.
+TEST_F(ShowFrames, TheOverlayAndTheShaderWatchAllocateNothing) {
+    frame->bind();
+    startShaderWatch();
+    if (!overlayShown()) toggleOverlay();
+    for (float t : {5.0f, 110.0f, 170.0f}) {
+        music->seek(t);
+        for (int warm = 0; warm < 2; ++warm) {
+            allocations = 0;
+            counting = warm == 1;
+            pollShaderWatch();
+            drawShowFrame(music->time());
+            recordFrameTime(0.016);
+            drawOverlay(music->time(), false);
+            counting = false;
+        }
+        EXPECT_EQ(allocations, 0) << "at " << t;
+    }
+    toggleOverlay();
     frame->unbind();
 }
 

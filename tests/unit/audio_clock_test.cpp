@@ -68,4 +68,62 @@ TEST(AudioClock, HoldFreezesThePositionAndIgnoresCallbacks) {
     EXPECT_FALSE(clock.running());
 }
 
+// Devices that take several buffers at once (a pulse server, a dummy driver
+// with a large period) still give a picture that moves evenly.
+struct BurstCase {
+    const char* what;
+    int buffer;       // frames per callback
+    int burst;        // callbacks that arrive together
+    double jitter;    // seconds each burst arrives early or late
+    double frameHz;   // the display's refresh
+};
+
+void PrintTo(const BurstCase& c, std::ostream* os) { *os << c.what; }
+
+class BurstyCallbacks : public testing::TestWithParam<BurstCase> {};
+
+TEST_P(BurstyCallbacks, GiveEvenStepsFromFrameToFrame) {
+    const BurstCase& c = GetParam();
+    const double rate = 44100.0;
+    // The device reports one buffer of latency, as SDL does, whatever its burst.
+    AudioClock clock(rate, c.buffer / rate);
+    clock.start(0, 0.0);
+    const double period = c.buffer * c.burst / rate;
+    int64_t read = 0;
+    int bursts = 0;
+    double nextBurst = 0.0;
+    double lastFrame = -1.0;
+    double lastTime = 0.0;
+    for (int frame = 0; frame < static_cast<int>(20.0 * c.frameHz); ++frame) {
+        const double now = frame / c.frameHz;
+        while (nextBurst <= now) {
+            for (int k = 0; k < c.burst; ++k) {
+                clock.onCallback(read, c.buffer, nextBurst + k * 1e-5);
+                read += c.buffer;
+            }
+            ++bursts;
+            nextBurst = bursts * period + ((bursts % 3) - 1) * c.jitter;
+        }
+        const double position = clock.position(now);
+        // Once sound is heard, each frame moves by the frame's own interval.
+        if (lastFrame > 0.0) {
+            const double step = (position - lastFrame) / rate;
+            const double interval = now - lastTime;
+            ASSERT_LE(step, interval + 0.002) << c.what << " at " << now;
+            ASSERT_GE(step, interval - 0.002) << c.what << " froze at " << now;
+        }
+        if (position > 0.0) {
+            lastFrame = position;
+            lastTime = now;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Devices, BurstyCallbacks,
+    testing::Values(BurstCase{"one buffer at a time", 1024, 1, 0.001, 60.0},
+                    BurstCase{"pairs", 512, 2, 0.001, 60.0}, BurstCase{"fours", 1024, 4, 0.002, 60.0},
+                    BurstCase{"eights at 144 Hz", 256, 8, 0.002, 144.0},
+                    BurstCase{"fours at 30 Hz", 2048, 4, 0.003, 30.0}));
+
 }  // namespace

@@ -52,6 +52,10 @@ INSTANTIATE_TEST_SUITE_P(
                     KeyCase{"down goes forward", GLFW_KEY_DOWN, P, true, false, K::SeekBy, 0, 10.0f},
                     KeyCase{"up goes back", GLFW_KEY_UP, P, true, false, K::SeekBy, 0, -10.0f},
                     KeyCase{"arrow while loading", GLFW_KEY_UP, P, false, false, K::None, 0, 0},
+                    KeyCase{"F1 toggles the overlay", GLFW_KEY_F1, P, true, false, K::ToggleOverlay, 0, 0},
+                    KeyCase{"F1 held does not flicker", GLFW_KEY_F1, R, true, false, K::None, 0, 0},
+                    KeyCase{"F1 release", GLFW_KEY_F1, U, true, false, K::None, 0, 0},
+                    KeyCase{"F1 while loading", GLFW_KEY_F1, P, false, false, K::None, 0, 0},
                     KeyCase{"other key", GLFW_KEY_A, P, true, false, K::None, 0, 0},
                     KeyCase{"page down", GLFW_KEY_PAGE_DOWN, P, true, false, K::None, 0, 0}));
 

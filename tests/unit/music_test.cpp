@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
@@ -330,6 +331,41 @@ TEST_F(StreamMusic, PauseKeepsThePositionAndSeekWhilePausedMovesIt) {
     clock.setPaused(false);
     EXPECT_FALSE(clock.isPaused());
     EXPECT_GE(clock.time(), paused + 1.0f - 1.0f / 44100.0f);
+}
+
+// What the device was given, seen from its own thread.
+std::atomic<int> buffersPlayed{0};
+std::atomic<int64_t> firstFramePlayed{-1};
+void tap(int64_t firstFrame, int) {
+    int64_t none = -1;
+    firstFramePlayed.compare_exchange_strong(none, firstFrame);
+    ++buffersPlayed;
+}
+
+TEST_F(StreamMusic, PauseStopsTheSoundAndResumeReplaysNothingTwice) {
+    enterFolder("pause", 3.0, {});
+    Music clock;
+    ASSERT_NE(clock.stream, 0u);
+    setAudioOutputTapForTesting(tap);
+    audioChannelPlay(clock.stream, false);
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    clock.setPaused(true);
+    const float picture = clock.time();  // the frame the picture stops on
+    buffersPlayed = 0;
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(buffersPlayed.load(), 0) << "audio was handed to the device while paused";
+    EXPECT_GT(picture, 0.1f);
+    firstFramePlayed = -1;
+    clock.setPaused(false);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (firstFramePlayed.load() < 0 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    setAudioOutputTapForTesting(nullptr);
+    // The sound goes on from the sample the picture stopped at: not from
+    // where the device's buffer had got to, which would skip ahead, and not
+    // earlier, which would play a stretch twice.
+    EXPECT_NEAR(static_cast<double>(firstFramePlayed.load()), picture * 44100.0, 1.0);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "scene.h"
 #include "screen.h"
 #include "session.h"
+#include "shader_watch.h"
 #include "stats.h"
 #include "video.h"
 
@@ -172,6 +173,7 @@ int main(int argc, char** argv) {
         std::fflush(stderr);
         endProcessNow(2);
     }
+    if (options.watch) startShaderWatch();
     renderingStartedMs = nowMs();
     int result = 0;
     if (options.bench) result = bench(session, options);

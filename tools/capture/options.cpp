@@ -12,7 +12,8 @@ const char* const kCaptureUsage =
     "       veldmarch-capture [--size WxH] (--from A --to B | --scene NAME) [--fps N] (--out DIR/ | --video FILE.mp4)\n"
     "       veldmarch-capture [--size WxH] --bench [--from A --to B | --scene NAME] [--fps N] [--json FILE]\n"
     "Renders the show at music times off screen, exactly as it draws them. Run inside the build folder.\n"
-    "Scenes: ink park forever pics outstorm rocket cubewall end laz0r.\n";
+    "Scenes: ink park forever pics outstorm rocket cubewall end laz0r.\n"
+    "--watch rebuilds a program whose file in data/glsl/ changes, before the next frame.\n";
 
 namespace {
 bool parseNumber(const char* text, double& value) {
@@ -87,6 +88,7 @@ bool parseCaptureOptions(int argc, const char* const* argv, CaptureOptions& o, s
         auto time = [&](double& t) { return needs(value && parseNumber(value, t)) && checkTime(arg, t, error); };
         if (!std::strcmp(arg, "--help") || !std::strcmp(arg, "-h")) o.help = true;
         else if (!std::strcmp(arg, "--bench")) o.bench = true;
+        else if (!std::strcmp(arg, "--watch")) o.watch = true;
         else if (!std::strcmp(arg, "--at")) { if (!time(number)) return false; o.at.push_back(value); }
         else if (!std::strcmp(arg, "--size")) {
             if (!needs(value && parseSize(value, o.width, o.height))) {

@@ -18,6 +18,7 @@ struct CaptureOptions {
     std::string video;            // an .mp4 to encode the range into
     bool bench = false;
     std::string json;             // bench figures as JSON
+    bool watch = false;           // rebuild programs whose files in data/glsl/ change
     bool help = false;
 };
 

@@ -14,6 +14,7 @@
 #include "music.h"
 #include "render_target.h"
 #include "screen.h"
+#include "shader_watch.h"
 #include "show.h"
 #include "window.h"
 
@@ -78,6 +79,7 @@ void CaptureSession::clear() {
 }
 
 float CaptureSession::render(double t) {
+    pollShaderWatch();
     const float time = holdMusicAt(t);
     drawShowFrame(time);
     return time;

@@ -1,0 +1,161 @@
+#include "shader_reload.h"
+
+#include <vector>
+
+#include "shader.h"
+
+namespace {
+const char* stageName(GLenum stage) { return stage == GL_VERTEX_SHADER ? "vertex" : "fragment"; }
+
+bool compileStage(GLuint shader, const char* source, GLenum stage, std::string& log) {
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint status = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &status);
+    if (status == GL_TRUE) return true;
+    GLint length = 0;
+    glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
+    std::vector<char> text(static_cast<size_t>(length) + 1, '\0');
+    glGetShaderInfoLog(shader, length, nullptr, text.data());
+    log = std::string("Error compiling ") + stageName(stage) + " shader:\n" + text.data();
+    return false;
+}
+
+bool linkProgram(GLuint program, std::string& log) {
+    glLinkProgram(program);
+    GLint status = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &status);
+    if (status == GL_TRUE) return true;
+    GLint length = 0;
+    glGetProgramiv(program, GL_INFO_LOG_LENGTH, &length);
+    std::vector<char> text(static_cast<size_t>(length) + 1, '\0');
+    glGetProgramInfoLog(program, length, nullptr, text.data());
+    log = std::string("Error linking program:\n") + text.data();
+    return false;
+}
+
+bool isFloatType(GLenum type) {
+    switch (type) {
+    case GL_FLOAT: case GL_FLOAT_VEC2: case GL_FLOAT_VEC3: case GL_FLOAT_VEC4:
+    case GL_FLOAT_MAT2: case GL_FLOAT_MAT3: case GL_FLOAT_MAT4: return true;
+    default: return false;
+    }
+}
+
+// Sets one uniform of the current program from values read off the old one.
+void setFloats(GLint location, GLenum type, const GLfloat* v) {
+    switch (type) {
+    case GL_FLOAT: glUniform1fv(location, 1, v); break;
+    case GL_FLOAT_VEC2: glUniform2fv(location, 1, v); break;
+    case GL_FLOAT_VEC3: glUniform3fv(location, 1, v); break;
+    case GL_FLOAT_VEC4: glUniform4fv(location, 1, v); break;
+    case GL_FLOAT_MAT2: glUniformMatrix2fv(location, 1, GL_FALSE, v); break;
+    case GL_FLOAT_MAT3: glUniformMatrix3fv(location, 1, GL_FALSE, v); break;
+    default: glUniformMatrix4fv(location, 1, GL_FALSE, v); break;
+    }
+}
+
+void setInts(GLint location, GLenum type, const GLint* v) {
+    switch (type) {
+    case GL_INT_VEC2: case GL_BOOL_VEC2: glUniform2iv(location, 1, v); break;
+    case GL_INT_VEC3: case GL_BOOL_VEC3: glUniform3iv(location, 1, v); break;
+    case GL_INT_VEC4: case GL_BOOL_VEC4: glUniform4iv(location, 1, v); break;
+    default: glUniform1iv(location, 1, v); break;  // int, bool and every sampler
+    }
+}
+
+GLenum uniformType(GLuint program, const char* wanted) {
+    GLint count = 0;
+    glGetProgramiv(program, GL_ACTIVE_UNIFORMS, &count);
+    char name[256];
+    for (GLint i = 0; i < count; ++i) {
+        GLint size = 0;
+        GLenum type = 0;
+        glGetActiveUniform(program, static_cast<GLuint>(i), sizeof name, nullptr, &size, &type, name);
+        if (std::string(name) == wanted) return type;
+    }
+    return 0;
+}
+
+// One element: name is a plain name or "name[k]".
+void copyUniform(GLuint from, GLuint to, const char* name, GLenum type) {
+    const GLint source = glGetUniformLocation(from, name);
+    const GLint target = glGetUniformLocation(to, name);
+    if (source < 0 || target < 0) return;
+    if (isFloatType(type)) {
+        GLfloat v[16] = {};
+        glGetUniformfv(from, source, v);
+        setFloats(target, type, v);
+    } else {
+        GLint v[4] = {};
+        glGetUniformiv(from, source, v);
+        setInts(target, type, v);
+    }
+}
+
+// Uniforms a scene set once at load (a sampler's unit, a constant colour)
+// would otherwise fall back to their defaults in the new program.
+void copyUniforms(GLuint from, GLuint to) {
+    GLint current = 0;
+    glGetIntegerv(GL_CURRENT_PROGRAM, &current);
+    glUseProgram(to);
+    GLint count = 0;
+    glGetProgramiv(from, GL_ACTIVE_UNIFORMS, &count);
+    char name[256];
+    for (GLint i = 0; i < count; ++i) {
+        GLint size = 0;
+        GLenum type = 0;
+        GLsizei length = 0;
+        glGetActiveUniform(from, static_cast<GLuint>(i), sizeof name, &length, &size, &type, name);
+        std::string base(name, static_cast<size_t>(length));
+        if (base.size() > 3 && base.compare(base.size() - 3, 3, "[0]") == 0) base.resize(base.size() - 3);
+        if (size == 1) {
+            if (uniformType(to, name) == type) copyUniform(from, to, base.c_str(), type);
+            continue;
+        }
+        for (GLint k = 0; k < size; ++k) {
+            const std::string element = base + "[" + std::to_string(k) + "]";
+            if (k == 0 && uniformType(to, name) != type) break;
+            copyUniform(from, to, element.c_str(), type);
+        }
+    }
+    glUseProgram(static_cast<GLuint>(current));
+}
+
+void deleteProgram(GLuint program, GLuint vertex, GLuint fragment) {
+    glDeleteShader(vertex);
+    glDeleteShader(fragment);
+    glDeleteProgram(program);
+}
+}  // namespace
+
+bool reloadShaderProgram(ShaderProgram& target, const std::string& text, std::string& log) {
+    std::vector<char> buffer(text.begin(), text.end());
+    buffer.push_back('\0');
+    const ShaderSources sources = splitShaderSource(buffer.data());
+    if (sources.status == ShaderSources::kGeometryMarker) {
+        log = "No Geometry Shader support yet, poo.";
+        return false;
+    }
+    if (sources.status == ShaderSources::kNoFragmentMarker) {
+        log = "No Fragment Shader found";
+        return false;
+    }
+    const GLuint program = glCreateProgram();
+    const GLuint vertex = glCreateShader(GL_VERTEX_SHADER);
+    const GLuint fragment = glCreateShader(GL_FRAGMENT_SHADER);
+    glAttachShader(program, vertex);
+    glAttachShader(program, fragment);
+    if (!compileStage(vertex, sources.vertex, GL_VERTEX_SHADER, log) ||
+        !compileStage(fragment, sources.fragment, GL_FRAGMENT_SHADER, log) || !linkProgram(program, log)) {
+        deleteProgram(program, vertex, fragment);
+        return false;
+    }
+    copyUniforms(target.program, program);
+    deleteProgram(target.program, target.vertexShader, target.fragmentShader);
+    target.program = program;
+    target.vertexShader = vertex;
+    target.fragmentShader = fragment;
+    target.missingUniforms.clear();
+    return true;
+}
