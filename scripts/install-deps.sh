@@ -9,8 +9,10 @@ build_packages=(
   libstb-dev libfreetype-dev libmp3lame-dev
   fonts-dejavu-core fonts-league-spartan fonts-dancingscript
 )
+# xfonts-base: the X core fonts SDL's message box draws its text with.
 test_packages=(
   libgtest-dev xvfb xauth libgl1-mesa-dri x11-utils xdotool imagemagick ffmpeg
+  xfonts-base
 )
 
 packages=("${build_packages[@]}")
