@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the show needs (and, with --test, what the
 # tests need too). Installs only what is missing; a second run does nothing.
+# Everything else the build, the show and the tests use comes with a minimal
+# Debian 12 system (scripts/audit-deps.sh and scripts/fresh-root-check.sh check it).
 set -euo pipefail
 
 build_packages=(
@@ -15,8 +17,17 @@ test_packages=(
   xfonts-base
 )
 
+# --test adds the test packages; --list prints the names instead of installing.
 packages=("${build_packages[@]}")
-[ "${1:-}" = "--test" ] && packages+=("${test_packages[@]}")
+list=false
+for arg in "$@"; do
+  case $arg in
+    --test) packages+=("${test_packages[@]}") ;;
+    --list) list=true ;;
+    *) echo "usage: $0 [--test] [--list]" >&2; exit 2 ;;
+  esac
+done
+if $list; then printf '%s\n' "${packages[@]}"; exit 0; fi
 
 missing=()
 for p in "${packages[@]}"; do
