@@ -11,6 +11,10 @@
 #   scripts/audit-deps.sh --trace COMMAND  # trace COMMAND run in the copy instead
 #   scripts/audit-deps.sh --analyse DIR    # analyse the traces of an earlier run
 #
+# The minimal system is taken from the packages of a debootstrap root when
+# FRESH_ROOT names one (see fresh-root-check.sh --make-base), and otherwise
+# from the priorities in this machine's package database.
+#
 # Exits 1 when something is used that a fresh machine would lack. Files no
 # package owns are listed for a look (generated caches such as ld.so.cache
 # are expected there); under /usr/local, /opt or a home folder they count as
@@ -58,13 +62,17 @@ owners() {
 # "a | b" the first alternative installed here.
 closure() {
   { "$repo/scripts/install-deps.sh" --test --list | sed 's/^/root\t/'; echo "root	apt"
+    if [ -n "${FRESH_ROOT:-}" ]; then
+      dpkg-query --admindir="$FRESH_ROOT/var/lib/dpkg" -W -f='${db:Status-Abbrev}\t${Package}\n' |
+        awk -F '\t' '$1 ~ /^ii/ { print "root\t" $2 }'
+    fi
     dpkg-query -W -f='${db:Status-Abbrev}\t${Package}\t${Priority}\t${Essential}\t${Provides}\t${Pre-Depends}, ${Depends}\n'
-  } | awk -F '\t' '
+  } | awk -F '\t' -v exact="${FRESH_ROOT:+1}" '
     $1 == "root" { roots[$2] = 1; next }
     $1 !~ /^ii/ { next }
     {
       installed[$2] = 1; deps[$2] = $6
-      if ($3 == "required" || $4 == "yes") roots[$2] = 1
+      if (!exact && ($3 == "required" || $4 == "yes")) roots[$2] = 1
       n = split($5, provided, /, */)
       for (i = 1; i <= n; i++) { v = provided[i]; sub(/ .*/, "", v); if (v != "" && !(v in provider)) provider[v] = $2 }
     }
@@ -93,13 +101,18 @@ closure() {
     }'
 }
 
+# Files read when present and skipped otherwise, so they need no package:
+# gettext's locale aliases (libintl), and the GMock targets GTestConfig.cmake
+# includes with OPTIONAL.
+optional='^(/etc/locale[.]alias|/usr/lib/[^/]*/cmake/GTest/GMockTargets.*[.]cmake)$'
+
 analyse() {
   local dir=$1
   used_paths "$dir" > "$dir/used.txt"
   owners > "$dir/owners.txt"
   closure | sort -u > "$dir/closure.txt"
   echo "== $(wc -l < "$dir/used.txt") files used outside the tree; $(wc -l < "$dir/closure.txt") packages on a fresh machine"
-  awk -F '\t' -v closure="$dir/closure.txt" -v owners="$dir/owners.txt" '
+  awk -F '\t' -v closure="$dir/closure.txt" -v owners="$dir/owners.txt" -v optional="$optional" '
     BEGIN {
       while ((getline line < closure) > 0) fresh[line] = 1
       while ((getline line < owners) > 0) {
@@ -109,6 +122,7 @@ analyse() {
     }
     {
       path = $0
+      if (path ~ optional) { print "OPTIONAL\t-\t" path; next }
       if (!(path in owner)) {
         if (path ~ /^\/(usr\/local|opt|root|home)\//) { print "LOCAL\t-\t" path; bad = 1 } else print "UNOWNED\t-\t" path
         next
@@ -122,6 +136,8 @@ analyse() {
   awk -F '\t' '$1 == "MISSING" { print "  " $2 "\t" $3 }' "$dir/report.txt"
   echo "== files from /usr/local, /opt or a home folder:"
   awk -F '\t' '$1 == "LOCAL" { print "  " $3 }' "$dir/report.txt"
+  echo "== files read only when present (no package needed):"
+  awk -F '\t' '$1 == "OPTIONAL" { print "  " $3 }' "$dir/report.txt"
   echo "== files no package owns (generated caches and local settings are expected here):"
   awk -F '\t' '$1 == "UNOWNED" { print "  " $3 }' "$dir/report.txt"
   if [ $code -eq 0 ]; then echo "== audit: every file used comes from a package a fresh machine has"; else echo "== audit: FAILED"; fi
