@@ -45,8 +45,9 @@ used_paths() {
     while IFS= read -r p; do
       case $p in
         "$dir"/* | /proc/* | /sys/* | /dev/* | /run/* | /tmp/* | /var/tmp/*) continue ;;
+        "$HOME"/.cache/*) continue ;;  # made at run time (Mesa's shader cache)
       esac
-      [ -f "$p" ] && realpath -- "$p"
+      if [ -f "$p" ]; then realpath -- "$p"; fi
     done | sort -u
 }
 
@@ -101,10 +102,13 @@ closure() {
     }'
 }
 
-# Files read when present and skipped otherwise, so they need no package:
-# gettext's locale aliases (libintl), and the GMock targets GTestConfig.cmake
-# includes with OPTIONAL.
-optional='^(/etc/locale[.]alias|/usr/lib/[^/]*/cmake/GTest/GMockTargets.*[.]cmake)$'
+# Files read when present and skipped otherwise, so they need no package
+# (checked only when no package of a fresh machine has them):
+# gettext's locale aliases, the GMock targets GTestConfig.cmake includes with
+# OPTIONAL, the linker plugins (and their libraries) ar and ranlib load from
+# whatever /usr/lib/bfd-plugins holds, the ld.so.conf.d drop-ins, and D-Bus's
+# machine id.
+optional='^(/etc/locale[.]alias|/usr/lib/[^/]*/cmake/GTest/GMockTargets.*[.]cmake|/usr/lib/llvm-[0-9]+/lib/LLVMgold[.]so|/usr/lib/[^/]*/libLLVM-[0-9.]+[.]so[.0-9]*|/etc/ld[.]so[.]conf[.]d/.*|/var/lib/dbus/machine-id)$'
 
 analyse() {
   local dir=$1
@@ -122,14 +126,16 @@ analyse() {
     }
     {
       path = $0
-      if (path ~ optional) { print "OPTIONAL\t-\t" path; next }
       if (!(path in owner)) {
+        if (path ~ optional) { print "OPTIONAL\t-\t" path; next }
         if (path ~ /^\/(usr\/local|opt|root|home)\//) { print "LOCAL\t-\t" path; bad = 1 } else print "UNOWNED\t-\t" path
         next
       }
       ok = 0; n = split(owner[path], list, " ")
       for (i = 1; i <= n; i++) if (list[i] in fresh) ok = 1
-      if (!ok) { print "MISSING\t" owner[path] "\t" path; bad = 1 }
+      if (ok) next
+      if (path ~ optional) print "OPTIONAL\t" owner[path] "\t" path
+      else { print "MISSING\t" owner[path] "\t" path; bad = 1 }
     }
     END { exit bad }' "$dir/used.txt" > "$dir/report.txt" && code=0 || code=1
   echo "== files from packages a fresh machine would lack (package, file):"
@@ -137,7 +143,7 @@ analyse() {
   echo "== files from /usr/local, /opt or a home folder:"
   awk -F '\t' '$1 == "LOCAL" { print "  " $3 }' "$dir/report.txt"
   echo "== files read only when present (no package needed):"
-  awk -F '\t' '$1 == "OPTIONAL" { print "  " $3 }' "$dir/report.txt"
+  awk -F '\t' '$1 == "OPTIONAL" { print "  " $2 "\t" $3 }' "$dir/report.txt"
   echo "== files no package owns (generated caches and local settings are expected here):"
   awk -F '\t' '$1 == "UNOWNED" { print "  " $3 }' "$dir/report.txt"
   if [ $code -eq 0 ]; then echo "== audit: every file used comes from a package a fresh machine has"; else echo "== audit: FAILED"; fi
