@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the show needs (and, with --test, what the
 # tests need too). Installs only what is missing; a second run does nothing.
+# Everything else the build, the show and the tests use comes with a minimal
+# Debian 12 system (scripts/audit-deps.sh and scripts/fresh-root-check.sh check it).
 set -euo pipefail
 
 build_packages=(
@@ -10,12 +12,23 @@ build_packages=(
   libebur128-dev libfftw3-dev
   fonts-dejavu-core fonts-league-spartan fonts-dancingscript
 )
+# xfonts-base: the X core fonts SDL's message box draws its text with.
 test_packages=(
   libgtest-dev xvfb xauth libgl1-mesa-dri x11-utils xdotool imagemagick ffmpeg jq
+  xfonts-base
 )
 
+# --test adds the test packages; --list prints the names instead of installing.
 packages=("${build_packages[@]}")
-[ "${1:-}" = "--test" ] && packages+=("${test_packages[@]}")
+list=false
+for arg in "$@"; do
+  case $arg in
+    --test) packages+=("${test_packages[@]}") ;;
+    --list) list=true ;;
+    *) echo "usage: $0 [--test] [--list]" >&2; exit 2 ;;
+  esac
+done
+if $list; then printf '%s\n' "${packages[@]}"; exit 0; fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -13,6 +13,10 @@ public:
     void bind();
     // Restores the binding and viewport that were current at bind.
     void unbind();
+    // Binds the colour texture on a texture unit, which stays active, with the
+    // given filter and wrap mode on both axes. Several scenes sample the same
+    // target with different settings, so every user sets all four.
+    void bindTexture(GLenum unit, GLint filter, GLint wrap) const;
 
     GLuint framebuffer;
     GLuint texture;

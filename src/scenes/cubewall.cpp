@@ -130,12 +130,8 @@ void drawScratchPass(const CubewallFrame& frame) {
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
     glUseProgram(scratchProgram->program);
-    bindTexture(GL_TEXTURE0, target->texture);
+    target->bindTexture(GL_TEXTURE0, GL_NEAREST, GL_MIRRORED_REPEAT);
     glUniform1i(scratchProgram->uniform("src"), 0);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_MIRRORED_REPEAT);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_MIRRORED_REPEAT);
     bindTexture(GL_TEXTURE1, scratchTexture->id);
     glUniform1i(scratchProgram->uniform("tex"), 1);
     glUniform1f(scratchProgram->uniform("u_fade"), frame.clear);

@@ -83,9 +83,7 @@ void InkBlot::composite(float time, float growth, float overlay) const {
     setBlendMode(kBlendAlpha);
     ShaderProgram* p = inkShared.combineProgram;
     glUseProgram(p->program);
-    glActiveTexture(GL_TEXTURE0);
-    glEnable(GL_TEXTURE_2D);
-    glBindTexture(GL_TEXTURE_2D, target->texture);
+    target->bindTexture(GL_TEXTURE0, GL_LINEAR, GL_CLAMP_TO_EDGE);
     glUniform1i(p->uniform("fBlot"), 0);
     glActiveTexture(GL_TEXTURE1);
     glEnable(GL_TEXTURE_2D);

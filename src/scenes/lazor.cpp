@@ -116,9 +116,7 @@ void drawShards(float x, float opacity) {
     setBlendMode(kBlendAlpha);
     glUseProgram(compositeProgram->program);
     glUniform1f(compositeProgram->uniform("u_alpha"), opacity);
-    glActiveTexture(GL_TEXTURE0);
-    glEnable(GL_TEXTURE_2D);
-    glBindTexture(GL_TEXTURE_2D, screenTarget->texture);
+    screenTarget->bindTexture(GL_TEXTURE0, GL_LINEAR, GL_CLAMP_TO_EDGE);
     glUniform1i(compositeProgram->uniform("tex"), 0);
     const float clock = shardClock(x);
     // The axes come from the shared generator, reseeded every frame so they

@@ -66,9 +66,7 @@ void drawBlot(float x, float d, const Mat4& view, const Mat4& projection) {
     setBlendMode(kBlendAlpha);
     glUseProgram(clipProgram->program);
     setCamera(clipProgram, Mat4(1.0f), view, projection);
-    glActiveTexture(GL_TEXTURE0);
-    glEnable(GL_TEXTURE_2D);
-    glBindTexture(GL_TEXTURE_2D, screenTarget->texture);
+    screenTarget->bindTexture(GL_TEXTURE0, GL_LINEAR, GL_CLAMP_TO_EDGE);
     glUniform1i(clipProgram->uniform("tex"), 0);
     const float w = parkMorphWeight(x, d);
     const Mat4 m = projection * view;

@@ -62,7 +62,8 @@ void drawDepthMask(float x) {
 void drawBackdrop() {
     const Mat4 place = translate(Mat4(1.0f), {0.0f, 0.0f, 0.99f});
     glUniformMatrix4fv(flatProgram->uniform("u_matrix"), 1, GL_FALSE, place.m);
-    bindTexture(screenTarget->texture, flatProgram->uniform("tex"));
+    screenTarget->bindTexture(GL_TEXTURE0, GL_LINEAR, GL_CLAMP_TO_EDGE);
+    glUniform1i(flatProgram->uniform("tex"), 0);
     drawQuad({-1.0f, -1.0f}, {1.0f, -1.0f}, {-1.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, 0.0f}, {1.0f, 1.0f});
     glUseProgram(0);
 }

@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# Runs the README's test command on a pristine Debian 12 system: a copy of a
+# minimal debootstrap root gets this working tree (tracked and new files, no
+# build folders) and runs ./scripts/test.sh as root inside it. Whatever the
+# build, the show or the tests use without installing it themselves shows up
+# as a failure there.
+#
+#   scripts/fresh-root-check.sh --make-base BASE   # once: debootstrap into BASE
+#   scripts/fresh-root-check.sh BASE [WORK]        # copy BASE to WORK and test
+#
+# BASE is never changed. WORK (default: a new folder under /var/tmp) is left
+# in place for a look afterwards. Needs root, debootstrap for --make-base, and
+# a mirror reachable over the network (deb.debian.org unless MIRROR is set).
+# The packages are installed with the network on; the tests then run in a
+# network namespace of their own, so their X servers cannot meet the host's
+# (X's abstract sockets are per network namespace, and xvfb-run -a only sees
+# the lock files of the root's own /tmp).
+set -euo pipefail
+
+die() { echo "fresh-root-check: $*" >&2; exit 2; }
+[ "$(id -u)" -eq 0 ] || die "must run as root (debootstrap, chroot, mount)"
+mirror=${MIRROR:-http://deb.debian.org/debian}
+
+if [ "${1:-}" = "--make-base" ]; then
+  [ $# -eq 2 ] || die "usage: $0 --make-base BASE"
+  [ ! -e "$2" ] || die "$2 exists already"
+  command -v debootstrap > /dev/null || die "debootstrap is missing (apt-get install debootstrap)"
+  debootstrap --variant=minbase bookworm "$2" "$mirror"
+  exit 0
+fi
+
+[ $# -ge 1 ] && [ $# -le 2 ] || die "usage: $0 BASE [WORK]"
+base=$(cd "$1" && pwd)
+[ -x "$base/bin/bash" ] && [ -f "$base/etc/debian_version" ] || die "$base is not a Debian root"
+repo=$(cd "$(dirname "$0")/.." && pwd)
+work=${2:-$(mktemp -d /var/tmp/veldmarch-fresh-root.XXXXXX)}
+mkdir -p "$work"
+work=$(cd "$work" && pwd)
+[ -z "$(ls -A "$work")" ] || die "$work is not empty"
+
+mounted=()
+cleanup() {
+  local i
+  for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do umount -l "${mounted[i]}" || true; done
+}
+trap cleanup EXIT
+mount_in() {  # mount_in TARGET MOUNT-ARGS...
+  local target=$work$1; shift
+  mkdir -p "$target"
+  mount "$@" "$target"
+  mounted+=("$target")
+}
+
+echo "== copying $base to $work"
+cp -a "$base/." "$work/"
+echo "== copying the working tree of $repo to $work/src"
+mkdir "$work/src"
+(cd "$repo" && git ls-files -z --cached --others --exclude-standard |
+  while IFS= read -r -d '' f; do [ -e "$f" ] && printf '%s\0' "$f"; done |
+  tar --null -T - -cf -) | tar -xf - -C "$work/src"
+cp /etc/resolv.conf "$work/etc/resolv.conf"
+
+mount_in /proc -t proc proc
+mount_in /sys -t sysfs sysfs
+mount_in /dev --bind /dev
+mount_in /dev/pts --bind /dev/pts
+mount_in /dev/shm -t tmpfs tmpfs
+
+# A clean environment, as a fresh login as root would have.
+in_root() {  # in_root [unshare --net] COMMAND
+  local command=${!#}
+  env -i HOME=/root TERM=dumb PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+    "${@:1:$#-1}" chroot "$work" /bin/bash -c "cd /src && $command"
+}
+echo "== installing the packages the project names"
+in_root "./scripts/install-deps.sh --test"
+echo "== ./scripts/test.sh (network namespace of its own)"
+set +e
+in_root unshare --net "./scripts/test.sh"
+code=$?
+set -e
+echo "== fresh root: ./scripts/test.sh exited with $code (root left at $work)"
+exit $code
