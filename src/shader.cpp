@@ -66,17 +66,36 @@ ShaderSources splitShaderSource(char* text) {
     return {ShaderSources::kOk, text, marker + (sizeof kFragmentMarker - 1)};
 }
 
-void compileShader(GLuint shader, const char* source, GLenum stage, const char* path) {
+bool compileStage(GLuint shader, const char* source, GLenum stage, std::string& log) {
     glShaderSource(shader, 1, &source, nullptr);
     glCompileShader(shader);
     GLint status = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &status);
-    if (status == GL_TRUE) return;
+    if (status == GL_TRUE) return true;
     GLint length = 0;
     glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
-    std::vector<char> log(static_cast<size_t>(length) + 1, '\0');
-    glGetShaderInfoLog(shader, length, nullptr, log.data());
-    fatalFileError(path, "Error compiling %s shader:\n%s\n", stageWord(stage), log.data());
+    std::vector<char> text(static_cast<size_t>(length) + 1, '\0');
+    glGetShaderInfoLog(shader, length, nullptr, text.data());
+    log = std::string("Error compiling ") + stageWord(stage) + " shader:\n" + text.data();
+    return false;
+}
+
+bool linkStages(GLuint program, std::string& log) {
+    glLinkProgram(program);
+    GLint status = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &status);
+    if (status == GL_TRUE) return true;
+    GLint length = 0;
+    glGetProgramiv(program, GL_INFO_LOG_LENGTH, &length);
+    std::vector<char> text(static_cast<size_t>(length) + 1, '\0');
+    glGetProgramInfoLog(program, length, nullptr, text.data());
+    log = std::string("Error linking program:\n") + text.data();
+    return false;
+}
+
+void compileShader(GLuint shader, const char* source, GLenum stage, const char* path) {
+    std::string log;
+    if (!compileStage(shader, source, stage, log)) fatalFileError(path, "%s\n", log.c_str());
 }
 
 namespace {
@@ -105,16 +124,8 @@ ShaderProgram::ShaderProgram(const char* path) : path(path) {
     compileShader(fragmentShader, sources.fragment, GL_FRAGMENT_SHADER, path);
     glAttachShader(program, vertexShader);
     glAttachShader(program, fragmentShader);
-    glLinkProgram(program);
-    GLint status = GL_FALSE;
-    glGetProgramiv(program, GL_LINK_STATUS, &status);
-    if (status != GL_TRUE) {
-        GLint length = 0;
-        glGetProgramiv(program, GL_INFO_LOG_LENGTH, &length);
-        std::vector<char> log(static_cast<size_t>(length) + 1, '\0');
-        glGetProgramInfoLog(program, length, nullptr, log.data());
-        fatalFileError(path, "Error linking program:\n%s\n", log.data());
-    }
+    std::string log;
+    if (!linkStages(program, log)) fatalFileError(path, "%s\n", log.c_str());
 }
 
 ShaderProgram::~ShaderProgram() {

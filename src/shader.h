@@ -57,6 +57,11 @@ public:
 // Every program built so far, in construction order.
 const std::vector<ShaderProgram*>& shaderPrograms();
 
+// Compile one stage / link a program; on failure false, with the message and
+// the driver's log in log. Loading and live reloading share them.
+bool compileStage(GLuint shader, const char* source, GLenum stage, std::string& log);
+bool linkStages(GLuint program, std::string& log);
+
 // Compiles one stage or ends the program with the stage's log, naming the
 // program's file.
 void compileShader(GLuint shader, const char* source, GLenum stage, const char* path);

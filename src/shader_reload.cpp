@@ -5,35 +5,6 @@
 #include "shader.h"
 
 namespace {
-const char* stageName(GLenum stage) { return stage == GL_VERTEX_SHADER ? "vertex" : "fragment"; }
-
-bool compileStage(GLuint shader, const char* source, GLenum stage, std::string& log) {
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    GLint status = GL_FALSE;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &status);
-    if (status == GL_TRUE) return true;
-    GLint length = 0;
-    glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
-    std::vector<char> text(static_cast<size_t>(length) + 1, '\0');
-    glGetShaderInfoLog(shader, length, nullptr, text.data());
-    log = std::string("Error compiling ") + stageName(stage) + " shader:\n" + text.data();
-    return false;
-}
-
-bool linkProgram(GLuint program, std::string& log) {
-    glLinkProgram(program);
-    GLint status = GL_FALSE;
-    glGetProgramiv(program, GL_LINK_STATUS, &status);
-    if (status == GL_TRUE) return true;
-    GLint length = 0;
-    glGetProgramiv(program, GL_INFO_LOG_LENGTH, &length);
-    std::vector<char> text(static_cast<size_t>(length) + 1, '\0');
-    glGetProgramInfoLog(program, length, nullptr, text.data());
-    log = std::string("Error linking program:\n") + text.data();
-    return false;
-}
-
 bool isFloatType(GLenum type) {
     switch (type) {
     case GL_FLOAT: case GL_FLOAT_VEC2: case GL_FLOAT_VEC3: case GL_FLOAT_VEC4:
@@ -147,7 +118,7 @@ bool reloadShaderProgram(ShaderProgram& target, const std::string& text, std::st
     glAttachShader(program, vertex);
     glAttachShader(program, fragment);
     if (!compileStage(vertex, sources.vertex, GL_VERTEX_SHADER, log) ||
-        !compileStage(fragment, sources.fragment, GL_FRAGMENT_SHADER, log) || !linkProgram(program, log)) {
+        !compileStage(fragment, sources.fragment, GL_FRAGMENT_SHADER, log) || !linkStages(program, log)) {
         deleteProgram(program, vertex, fragment);
         return false;
     }

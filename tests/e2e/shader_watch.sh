@@ -3,8 +3,10 @@
 source "$(dirname "$0")/common.sh"
 music="data/Vantroque-Ein Farnstell in der Finsternis.mp3"
 
-# The data tree as links, but with real copies of the programs to edit.
+# The data tree as links, but with real copies of the programs to edit, and
+# the show beside it, since it reads the data next to its executable.
 mkdir "$scratch/run" && link_data "$scratch/run" && rm -f "$scratch/run/$music"
+cp "$build/veldmarch" "$scratch/run/"
 rm -r "$scratch/run/data/glsl" && cp -r "$build/data/glsl" "$scratch/run/data/glsl"
 backdrop="$scratch/run/data/glsl/pic_back.glsl"
 
@@ -43,7 +45,7 @@ wait $pid
 INNER
 
 (cd "$scratch/run" && SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x720x24" timeout 300 \
-  bash "$scratch/edit.sh" "$backdrop" "$build/veldmarch") || fail "the watched show failed (code $?)"
+  bash "$scratch/edit.sh" "$backdrop" "$scratch/run/veldmarch") || fail "the watched show failed (code $?)"
 share() { awk '{print $(NF-1)}' "$1"; }
 after=$(share "$scratch/run/after.txt")
 broken=$(share "$scratch/run/broken.txt")

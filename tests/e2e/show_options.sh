@@ -56,8 +56,11 @@ wait $pid
 INNER
 
 # A 640x360 window on a 1920x1080 desktop, starting in the closing shot.
+# The show reads the data beside its executable, so each case runs a copy of
+# it beside its own data tree.
 mkdir "$scratch/window" && link_data "$scratch/window" && rm -f "$scratch/window/$music"
-(cd "$scratch/window" && run_x bash "$scratch/look.sh" "$build/veldmarch" --window --size 640x360 --start 185 --watch) \
+cp "$build/veldmarch" "$scratch/window/"
+(cd "$scratch/window" && run_x bash "$scratch/look.sh" "$scratch/window/veldmarch" --window --size 640x360 --start 185 --watch) \
   || fail "the windowed show did not end with 0 on Escape (code $?)"
 grep -q 'Width: 640' "$scratch/window/geometry.txt" || fail "window is not 640 wide: $(cat "$scratch/window/geometry.txt")"
 grep -q 'Height: 360' "$scratch/window/geometry.txt" || fail "window is not 360 high"
@@ -82,12 +85,13 @@ awk -v n="$near" -v f="$far" 'BEGIN { exit !(n < 0.12 && n < f / 2) }' \
 # is still running after twice its length, and still drawing.
 mkdir "$scratch/loop" && link_data "$scratch/loop" && rm -f "$scratch/loop/$music"
 ffmpeg -v error -f lavfi -i sine=frequency=440:duration=2 -ac 2 -ar 44100 "$scratch/loop/$music"
-(cd "$scratch/loop" && SETTLE=5 run_x bash "$scratch/look.sh" "$build/veldmarch" --window --loop --watch) \
+cp "$build/veldmarch" "$scratch/loop/"
+(cd "$scratch/loop" && SETTLE=5 run_x bash "$scratch/look.sh" "$scratch/loop/veldmarch" --window --loop --watch) \
   || fail "the looping show did not keep running until Escape (code $?)"
 
 # A start the music cannot reach is refused once the track's length is known.
 set +e
-(cd "$scratch/loop" && run_x "$build/veldmarch" --window --start 5) 2> "$scratch/err.txt"
+(cd "$scratch/loop" && run_x "$scratch/loop/veldmarch" --window --start 5) 2> "$scratch/err.txt"
 code=$?
 set -e
 [ "$code" -eq 2 ] || fail "--start 5 on a 2 s track: exit code $code, not 2"
