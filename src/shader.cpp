@@ -66,17 +66,25 @@ ShaderSources splitShaderSource(char* text) {
     return {ShaderSources::kOk, text, marker + (sizeof kFragmentMarker - 1)};
 }
 
+// The driver's log of a shader or a program: GL reads the two alike, through
+// a pair of calls for each.
+template <typename GetLength, typename GetLog>
+std::string infoLog(GLuint object, GetLength getLength, GetLog getLog) {
+    GLint length = 0;
+    getLength(object, GL_INFO_LOG_LENGTH, &length);
+    std::vector<char> text(static_cast<size_t>(length) + 1, '\0');
+    getLog(object, length, nullptr, text.data());
+    return text.data();
+}
+
 bool compileStage(GLuint shader, const char* source, GLenum stage, std::string& log) {
     glShaderSource(shader, 1, &source, nullptr);
     glCompileShader(shader);
     GLint status = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &status);
     if (status == GL_TRUE) return true;
-    GLint length = 0;
-    glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
-    std::vector<char> text(static_cast<size_t>(length) + 1, '\0');
-    glGetShaderInfoLog(shader, length, nullptr, text.data());
-    log = std::string("Error compiling ") + stageWord(stage) + " shader:\n" + text.data();
+    log = std::string("Error compiling ") + stageWord(stage) + " shader:\n" +
+          infoLog(shader, glGetShaderiv, glGetShaderInfoLog);
     return false;
 }
 
@@ -85,11 +93,7 @@ bool linkStages(GLuint program, std::string& log) {
     GLint status = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &status);
     if (status == GL_TRUE) return true;
-    GLint length = 0;
-    glGetProgramiv(program, GL_INFO_LOG_LENGTH, &length);
-    std::vector<char> text(static_cast<size_t>(length) + 1, '\0');
-    glGetProgramInfoLog(program, length, nullptr, text.data());
-    log = std::string("Error linking program:\n") + text.data();
+    log = std::string("Error linking program:\n") + infoLog(program, glGetProgramiv, glGetProgramInfoLog);
     return false;
 }
 

@@ -22,6 +22,10 @@ struct ShowOptions {
 // cannot honour (not a number, negative, at or past the end) is refused.
 bool parseShowOptions(int argc, const char* const* argv, ShowOptions& options, std::string& error);
 
+// "WxH" (or "WXH"), each side from 16 to 8192 pixels; the capture tool's
+// --size reads the same way.
+bool parseSize(const char* text, int& width, int& height);
+
 // The music time at which the last scene ends.
 float showLength();
 

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "show_options.h"
 #include "timeline.h"
 
 const char* const kCaptureUsage =
@@ -20,18 +21,6 @@ bool parseNumber(const char* text, double& value) {
     char* end = nullptr;
     value = std::strtod(text, &end);
     return end != text && *end == '\0' && std::isfinite(value);
-}
-
-bool parseSize(const char* text, int& width, int& height) {
-    char* end = nullptr;
-    const long w = std::strtol(text, &end, 10);
-    if (end == text || *end != 'x') return false;
-    const char* rest = end + 1;
-    const long h = std::strtol(rest, &end, 10);
-    if (end == rest || *end != '\0' || w < 16 || h < 16 || w > 8192 || h > 8192) return false;
-    width = static_cast<int>(w);
-    height = static_cast<int>(h);
-    return true;
 }
 
 // A music time: a finite number of seconds from 0 to kLatestTime.
