@@ -123,8 +123,14 @@ bool audioChannelPlay(AudioStream stream, bool restart) {
     if (!valid(stream)) return false;
     {
         Locked lock;
-        if (restart) playback.readFrame = 0;
-        if (playback.state != kAudioPlaying) playback.clock.start(playback.readFrame, now());
+        if (restart) {
+            playback.readFrame = 0;
+            playback.clock.start(0, now());
+        } else if (playback.state == kAudioPaused && heardFrame() < playback.readFrame) {
+            playback.clock.resume(heardFrame(), playback.readFrame, now());
+        } else if (playback.state != kAudioPlaying) {
+            playback.clock.start(playback.readFrame, now());
+        }
         playback.state = kAudioPlaying;
     }
     SDL_PauseAudioDevice(playback.device, 0);
@@ -135,10 +141,11 @@ bool audioChannelPause(AudioStream stream) {
     if (!valid(stream) || playback.state != kAudioPlaying) return false;
     SDL_PauseAudioDevice(playback.device, 1);
     Locked lock;
-    // Resume from the frame the picture last showed, not from what was
-    // buffered ahead of it: nothing already handed out is played twice or skipped.
-    playback.readFrame = std::min<int64_t>(frameCount(), static_cast<int64_t>(playback.clock.lastPosition()));
-    playback.clock.hold(playback.readFrame);
+    // The time stands at the frame the picture last showed. What the device
+    // holds already plays out, and the next buffer starts after it: nothing
+    // handed out is heard twice, and the picture catches up on resume.
+    const int64_t shown = std::min<int64_t>(frameCount(), static_cast<int64_t>(playback.clock.lastPosition()));
+    playback.clock.hold(shown);
     playback.state = kAudioPaused;
     return true;
 }
@@ -163,6 +170,9 @@ int64_t audioChannelGetPosition(AudioStream stream) {
 bool audioChannelSetPosition(AudioStream stream, int64_t bytes) {
     if (!valid(stream) || bytes < 0 || bytes / kBytesPerFrame > frameCount()) return false;
     Locked lock;
+    // A paused stream asked to stay where it stands keeps what follows the
+    // audio already handed out (a resume goes there).
+    if (playback.state == kAudioPaused && bytes / kBytesPerFrame == heardFrame()) return true;
     playback.readFrame = bytes / kBytesPerFrame;
     if (playback.state == kAudioPlaying) {
         playback.clock.start(playback.readFrame, now());

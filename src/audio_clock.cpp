@@ -17,6 +17,7 @@ AudioClock::AudioClock(double rate, double latencySeconds) : rate_(rate), latenc
 void AudioClock::start(int64_t frame, double now) {
     running_ = true;
     synced_ = false;
+    resumed_ = false;
     anchorFrame_ = static_cast<double>(frame);
     anchorTime_ = now + latency_;
     suppliedEnd_ = anchorFrame_;
@@ -26,8 +27,19 @@ void AudioClock::start(int64_t frame, double now) {
 void AudioClock::hold(int64_t frame) {
     running_ = false;
     synced_ = false;
+    resumed_ = false;
     anchorFrame_ = static_cast<double>(frame);
     suppliedEnd_ = anchorFrame_;
+    lastReported_ = anchorFrame_;
+}
+
+void AudioClock::resume(int64_t frame, int64_t nextFrame, double now) {
+    running_ = true;
+    synced_ = false;
+    resumed_ = true;
+    anchorFrame_ = static_cast<double>(frame);
+    anchorTime_ = now;
+    suppliedEnd_ = static_cast<double>(nextFrame);
     lastReported_ = anchorFrame_;
 }
 
@@ -43,9 +55,12 @@ void AudioClock::onCallback(int64_t readFrame, int frames, double now) {
     if (sameBurst) return;
     if (!synced_) {
         // The first buffer since start: it is heard one latency from now.
-        anchorFrame_ = first;
-        anchorTime_ = now + latency_;
+        // After a resume the line is already running and goes through that
+        // point; it may lie ahead of the position, which then catches up.
+        anchorFrame_ = resumed_ ? first - latency_ * rate_ : first;
+        anchorTime_ = resumed_ ? now : now + latency_;
         synced_ = true;
+        resumed_ = false;
         return;
     }
     const double observed = first - latency_ * rate_;

@@ -19,6 +19,11 @@ public:
     void start(int64_t frame, double now);
     // Playback stops; the position holds at frame.
     void hold(int64_t frame);
+    // Playback goes on after a hold at frame while the device's next buffer
+    // starts at nextFrame: the audio between them was handed out before the
+    // pause and played out during it. The position runs on from frame at
+    // once, and the first callback puts it on the line of what is heard.
+    void resume(int64_t frame, int64_t nextFrame, double now);
     // The device took `frames` frames starting at readFrame at time now; they
     // reach the speaker one latency later.
     void onCallback(int64_t readFrame, int frames, double now);
@@ -33,6 +38,7 @@ private:
     double latency_;
     bool running_ = false;
     bool synced_ = false;  // a callback has anchored the line since start
+    bool resumed_ = false;  // running on from a hold, not yet anchored
     double anchorFrame_ = 0;
     double anchorTime_ = 0;
     double suppliedEnd_ = 0;  // no frame past this has been handed to the device

@@ -68,6 +68,37 @@ TEST(AudioClock, HoldFreezesThePositionAndIgnoresCallbacks) {
     EXPECT_FALSE(clock.running());
 }
 
+// Paused at frame 10 with audio up to frame 100 handed out: that audio
+// plays out during the pause, so after it the device goes on at 100.
+AudioClock pausedWithATail() {
+    AudioClock clock(kRate, kLatency);
+    clock.start(0, 0.0);
+    clock.onCallback(0, kBuffer, 0.0);
+    clock.onCallback(50, kBuffer, 0.05);
+    clock.hold(10);
+    return clock;
+}
+
+TEST(AudioClock, ResumeRunsOnFromTheHeldFrameAndMeetsTheSound) {
+    AudioClock clock = pausedWithATail();
+    clock.resume(10, 100, 1.0);
+    EXPECT_EQ(clock.position(1.0), 10.0);
+    EXPECT_NEAR(clock.position(1.02), 30.0, 1e-6);  // moving before any callback
+    clock.onCallback(100, kBuffer, 1.03);           // frame 100 is heard at 1.08
+    EXPECT_NEAR(clock.position(1.03), 50.0, 1e-6);
+    EXPECT_NEAR(clock.position(1.08), 100.0, 1e-6);
+    EXPECT_NEAR(clock.position(1.1), 120.0, 1e-6);
+}
+
+TEST(AudioClock, ResumeWaitsWhenTheFirstBufferComesLate) {
+    AudioClock clock = pausedWithATail();
+    clock.resume(10, 100, 1.0);
+    EXPECT_EQ(clock.position(1.2), 100.0);  // no further than what was handed out
+    clock.onCallback(100, kBuffer, 1.2);    // heard at 1.25
+    EXPECT_EQ(clock.position(1.22), 100.0);  // held, not sent back
+    EXPECT_NEAR(clock.position(1.27), 120.0, 1e-6);
+}
+
 // Devices that take several buffers at once (a pulse server, a dummy driver
 // with a large period) still give a picture that moves evenly.
 struct BurstCase {

@@ -336,12 +336,24 @@ TEST_F(StreamMusic, PauseKeepsThePositionAndSeekWhilePausedMovesIt) {
 // What the device was given, seen from its own thread.
 std::atomic<int> buffersPlayed{0};
 std::atomic<int64_t> firstFramePlayed{-1};
-void tap(int64_t firstFrame, int) {
+std::atomic<int64_t> endHandedOut{0};
+void tap(int64_t firstFrame, int frames) {
     int64_t none = -1;
     firstFramePlayed.compare_exchange_strong(none, firstFrame);
+    endHandedOut = firstFrame + frames;
     ++buffersPlayed;
 }
 
+void waitForFirstBuffer() {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (firstFramePlayed.load() < 0 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+// The device cannot take back what it was handed before Space: that plays
+// out, and on resume the sound goes on right after it, while the picture
+// goes on from where it stood and catches up.
 TEST_F(StreamMusic, PauseStopsTheSoundAndResumeReplaysNothingTwice) {
     enterFolder("pause", 3.0, {});
     Music clock;
@@ -349,23 +361,32 @@ TEST_F(StreamMusic, PauseStopsTheSoundAndResumeReplaysNothingTwice) {
     setAudioOutputTapForTesting(tap);
     audioChannelPlay(clock.stream, false);
     std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    (void)clock.time();  // the frame before Space
     clock.setPaused(true);
     const float picture = clock.time();  // the frame the picture stops on
+    const int64_t handedOut = endHandedOut.load();
     buffersPlayed = 0;
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     EXPECT_EQ(buffersPlayed.load(), 0) << "audio was handed to the device while paused";
+    EXPECT_EQ(clock.time(), picture);
     EXPECT_GT(picture, 0.1f);
+    EXPECT_GE(static_cast<double>(handedOut), picture * 44100.0) << "the device had less than the picture showed";
     firstFramePlayed = -1;
     clock.setPaused(false);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (firstFramePlayed.load() < 0 && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    const float resumed = clock.time();
+    waitForFirstBuffer();
+    EXPECT_EQ(firstFramePlayed.load(), handedOut) << "resume does not follow what the device played";
+    EXPECT_GE(resumed, picture);
+    // The picture never runs backwards while it meets the sound.
+    float last = resumed;
+    for (int i = 0; i < 60; ++i) {
+        const float t = clock.time();
+        ASSERT_GE(t, last) << "poll " << i;
+        last = t;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     setAudioOutputTapForTesting(nullptr);
-    // The sound goes on from the sample the picture stopped at: not from
-    // where the device's buffer had got to, which would skip ahead, and not
-    // earlier, which would play a stretch twice.
-    EXPECT_NEAR(static_cast<double>(firstFramePlayed.load()), picture * 44100.0, 1.0);
+    EXPECT_GT(last, picture + 0.1f) << "the picture did not run on after resume";
 }
 
 }  // namespace
