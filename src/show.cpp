@@ -6,6 +6,8 @@
 #include <cstdio>
 
 #include "fatal.h"
+#include "image_prefetch.h"
+#include "loading_images.h"
 #include "loading_screen.h"
 #include "music.h"
 #include "show_options.h"
@@ -32,6 +34,11 @@ float timelineEnd(Scene* const* scenes) {
     return last;
 }
 
+void startDecodingAhead() {
+    startImagePrefetch(loadingImages());
+    startPreparingMusic();
+}
+
 void createSharedObjects() {
     screenTarget = new RenderTarget(screen.width, screen.height, GL_RGBA8, true);
     flatShader = new ShaderProgram("data/glsl/flat.glsl");
@@ -44,6 +51,7 @@ void loadScenes(GLFWwindow* window, LoadingDrawer drawer) {
     startPreparingMusic();
     startLoadingWith(window, drawer);
     constructScenes(sceneList);
+    finishImagePrefetch();
     endLoading();
     screen.scenes = sceneList;
     CHECK_GL("main");
@@ -111,6 +119,7 @@ void showFrame(GLFWwindow* window, double& lastFrame) {
 
 int runShow(const ShowOptions& options) {
     enterExecutableFolder();
+    startDecodingAhead();
     GLFWwindow* window = openShowWindow(windowRequest(options));
     if (!window) return 1;
     createSharedObjects();

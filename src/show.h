@@ -7,6 +7,10 @@
 class Scene;
 struct GLFWwindow;
 
+// Starts decoding the loading's images on a worker thread, from the data
+// folder under the working folder; the window need not exist yet.
+void startDecodingAhead();
+
 // The shared objects: screenTarget at the current viewport size, the two flat
 // programs and the splash. Made before loading starts, so they report nothing.
 void createSharedObjects();

@@ -4,12 +4,17 @@
 
 #include <map>
 
+#include "image_prefetch.h"
 #include "loading.h"
 
 Texture::Texture(const char* path, int forceChannels, unsigned soilFlags)
     : id(0), width(0), height(0), channels(0), aspect(0.0f) {
     reportLoadProgress();
-    unsigned char* pixels = SOIL_load_image(path, &width, &height, &channels, forceChannels);
+    const DecodedImage image = decodeImage(path, forceChannels);
+    unsigned char* pixels = image.pixels;
+    width = image.width;
+    height = image.height;
+    channels = image.channels;
     if (pixels) {
         if (forceChannels >= 1 && forceChannels <= 4) channels = forceChannels;
         aspect = static_cast<float>(width) / static_cast<float>(height);

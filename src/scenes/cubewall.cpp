@@ -3,13 +3,12 @@
 // scratched pane. It fades in over the previous scene for eight beats, then
 // renders into screenTarget and shows it through the scratch filter, with
 // the credits along the bottom.
-#include <SOIL/SOIL.h>
-
 #include <algorithm>
 #include <vector>
 
 #include "draw.h"
 #include "gl.h"
+#include "image_prefetch.h"
 #include "music.h"
 #include "render_target.h"
 #include "scenes/cubewall_layout.h"
@@ -48,9 +47,10 @@ const float kCube[13][3] = {
 // The wall image is read on the processor: the cubes' layout and colours come
 // from its pixels. Without it the wall stays empty and the rest still draws.
 void loadWall() {
-    int width = 0, height = 0, channels = 0;
-    unsigned char* pixels = SOIL_load_image("data/cubewall/text.png", &width, &height, &channels, 4);
-    if (!pixels) width = height = 0;
+    const DecodedImage image = decodeImage("data/cubewall/text.png", 4);
+    unsigned char* pixels = image.pixels;
+    const int width = pixels ? image.width : 0;
+    const int height = pixels ? image.height : 0;
     randomTable = new std::vector<float>(cubewallRandomTable(width * height));
     wall = {pixels, randomTable->data(), width, height};
 }

@@ -11,6 +11,8 @@
 #include <cstring>
 
 #include "gl_fixture.h"
+#include "image_prefetch.h"
+#include "loading_images.h"
 #include "loading.h"
 #include "music.h"
 #include "overlay.h"
@@ -96,6 +98,7 @@ protected:
         screen.setLetterbox(computeLetterbox(640, 360, kScreenAspect, kScreenInverseAspect));
         screen.aspect = kScreenAspect;
         screen.inverseAspect = kScreenInverseAspect;
+        startDecodingAhead();
         createSharedObjects();
         loadScenes(glfwGetCurrentContext(), countStep);
         new Music();
@@ -110,6 +113,15 @@ TEST_F(ShowFrames, ACleanLoadReportsEveryStepOnce) {
     EXPECT_EQ(loadingStepCount(), kLoadingSteps);
     EXPECT_EQ(loadingSteps, kLoadingSteps + 1);  // the first frame, then one per step
     EXPECT_FALSE(isLoading());
+}
+
+// The worker's list is the loading's own: every image on it was taken, so
+// in its order, and no loader had to decode an image itself.
+TEST_F(ShowFrames, TheImagesDecodedAheadAreTheOnesTheLoadingReads) {
+    const ImagePrefetchReport report = imagePrefetchReport();
+    EXPECT_EQ(report.requested, static_cast<int>(loadingImages().size()));
+    EXPECT_EQ(report.taken, report.requested);
+    EXPECT_EQ(report.decodedHere, 0);
 }
 
 TEST_F(ShowFrames, DrawingAFrameAllocatesNothing) {

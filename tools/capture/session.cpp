@@ -55,6 +55,7 @@ double frozenWallClock() { return 0.0; }
 
 CaptureSession::CaptureSession(int width, int height) : width_(width), height_(height) {
     const double started = nowMs();
+    startDecodingAhead();
     window_ = openHiddenWindow();
     screen.setLetterbox(computeLetterbox(width, height, kScreenAspect, kScreenInverseAspect));
     screen.aspect = kScreenAspect;
