@@ -1,6 +1,7 @@
 #include "platform.h"
 
 #include <SDL2/SDL.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -23,6 +24,14 @@ void enterExecutableFolder() {
     const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
     if (error) return;
     std::filesystem::current_path(executable.parent_path(), error);
+}
+
+void keepFreedMemoryForReuse() {
+#ifdef __GLIBC__
+    constexpr int kKeep = 256 << 20;
+    mallopt(M_MMAP_THRESHOLD, kKeep);
+    mallopt(M_TRIM_THRESHOLD, kKeep);
+#endif
 }
 
 void endProcessNow(int code) {

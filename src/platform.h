@@ -1,5 +1,6 @@
-// The two needs that differ per operating system: telling the viewer about a
-// fatal error, and ending the process at once without any clean-up.
+// What differs per operating system: telling the viewer about a fatal error,
+// ending the process at once without any clean-up, finding the executable's
+// folder and tuning the memory allocator for the loading.
 #pragma once
 
 // Shows a modal box titled "Error" with one OK button when a display is
@@ -14,6 +15,13 @@ void showFatalMessage(const char* message);
 // the data beside it wherever it was started from. Where the executable's
 // path cannot be learnt, the working folder stays as it was.
 void enterExecutableFolder();
+
+// Loading decodes and uploads images of many megabytes. The C library would
+// map each large block afresh and give it back when freed, and every page of
+// a fresh mapping faults when first touched, which on a virtual machine costs
+// about as much as decoding it; kept in the process, a freed block is reused
+// by the next image with its pages in place.
+void keepFreedMemoryForReuse();
 
 // Tools that run unattended (the capture tool, tests) turn the box off; the
 // message still goes to stderr.

@@ -35,6 +35,7 @@ float timelineEnd(Scene* const* scenes) {
 }
 
 void startDecodingAhead() {
+    keepFreedMemoryForReuse();
     startImagePrefetch(loadingImages());
     startPreparingMusic();
 }

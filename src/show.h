@@ -7,8 +7,8 @@
 class Scene;
 struct GLFWwindow;
 
-// Starts decoding the loading's images on a worker thread, from the data
-// folder under the working folder; the window need not exist yet.
+// Starts decoding the loading's images and the music on worker threads, from
+// the data folder under the working folder; the window need not exist yet.
 void startDecodingAhead();
 
 // The shared objects: screenTarget at the current viewport size, the two flat
