@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Reads a log of buffer swaps (one monotonic time in seconds per line, as the
+# swap-stamping library writes it) and reports the show's frame pacing: the
+# intervals between its frames, the frames over a 30 Hz budget, and the
+# seconds of music where frames came slowest.
+#
+#   scripts/swap-report.sh LOG FIRST START
+#
+# FIRST is the line of the first show frame (the loading screen's frames come
+# before it) and START the music time of that frame, so that a frame's music
+# time is START plus the wall time since the first show frame.
+set -euo pipefail
+[ $# -eq 3 ] || { echo "usage: $0 LOG FIRST START" >&2; exit 2; }
+log=$1 first=$2 start=$3
+budget=33.4  # ms: a frame later than this misses a 30 Hz display's refresh
+
+# One line per show frame after the first: music time, interval in ms.
+intervals=$(awk -v first="$first" -v start="$start" '
+  NR == first { t0 = $1 }
+  NR > first { printf "%.3f %.3f\n", start + prev - t0, ($1 - prev) * 1000 }
+  { prev = $1 }' "$log")
+[ -n "$intervals" ] || { echo "swap-report: no show frames after line $first of $log" >&2; exit 1; }
+
+sorted=$(cut -d' ' -f2 <<< "$intervals" | sort -n)
+count=$(wc -l <<< "$sorted")
+quantile() { awk -v q="$1" -v n="$count" 'NR == int(q * (n - 1)) + 1 { print; exit }' <<< "$sorted"; }
+awk -v n="$count" -v median="$(quantile 0.5)" -v p95="$(quantile 0.95)" -v budget="$budget" '
+  { if ($2 > worst) { worst = $2; at = $1 } if ($2 > budget) slow++; last = $1 + $2 / 1000 }
+  NR == 1 { begin = $1 }
+  END {
+    printf "show frames: %d over %.1f s of music (%.1f a second)\n", n, last - begin, n / (last - begin)
+    printf "frame interval: median %.1f ms, p95 %.1f ms, worst %.1f ms at %.1f s\n", median, p95, worst, at
+    printf "over %.1f ms: %d frames (%.1f %%)\n", budget, slow, 100 * slow / n
+  }' <<< "$intervals"
+
+echo "slowest seconds of music (median frame interval):"
+awk '{ print int($1), $2 }' <<< "$intervals" | sort -k1,1n -k2,2n | awk '
+  function flush() { if (n) printf "%d %.1f\n", second, v[int((n - 1) / 2) + 1] }
+  $1 != second { flush(); second = $1; n = 0 }
+  { v[++n] = $2 }
+  END { flush() }' | sort -k2,2nr -k1,1n | head -5 | awk '{ printf "  %4d s  %6.1f ms\n", $1, $2 }'
