@@ -1,5 +1,6 @@
 #include "shader_reload.h"
 
+#include <string>
 #include <vector>
 
 #include "shader.h"
@@ -35,15 +36,30 @@ void setInts(GLint location, GLenum type, const GLint* v) {
     }
 }
 
-GLenum uniformType(GLuint program, const char* wanted) {
+struct ActiveUniform {
+    std::string name;  // arrays as "name[0]"
+    GLint size;
+    GLenum type;
+};
+
+std::vector<ActiveUniform> activeUniforms(GLuint program) {
     GLint count = 0;
     glGetProgramiv(program, GL_ACTIVE_UNIFORMS, &count);
+    std::vector<ActiveUniform> list;
     char name[256];
     for (GLint i = 0; i < count; ++i) {
         GLint size = 0;
         GLenum type = 0;
-        glGetActiveUniform(program, static_cast<GLuint>(i), sizeof name, nullptr, &size, &type, name);
-        if (std::string(name) == wanted) return type;
+        GLsizei length = 0;
+        glGetActiveUniform(program, static_cast<GLuint>(i), sizeof name, &length, &size, &type, name);
+        list.push_back({std::string(name, static_cast<size_t>(length)), size, type});
+    }
+    return list;
+}
+
+GLenum typeOf(const std::vector<ActiveUniform>& list, const std::string& name) {
+    for (const ActiveUniform& u : list) {
+        if (u.name == name) return u.type;
     }
     return 0;
 }
@@ -70,24 +86,18 @@ void copyUniforms(GLuint from, GLuint to) {
     GLint current = 0;
     glGetIntegerv(GL_CURRENT_PROGRAM, &current);
     glUseProgram(to);
-    GLint count = 0;
-    glGetProgramiv(from, GL_ACTIVE_UNIFORMS, &count);
-    char name[256];
-    for (GLint i = 0; i < count; ++i) {
-        GLint size = 0;
-        GLenum type = 0;
-        GLsizei length = 0;
-        glGetActiveUniform(from, static_cast<GLuint>(i), sizeof name, &length, &size, &type, name);
-        std::string base(name, static_cast<size_t>(length));
+    const std::vector<ActiveUniform> targets = activeUniforms(to);
+    for (const ActiveUniform& u : activeUniforms(from)) {
+        // Only what the new program declares alike; a changed type keeps its default.
+        if (typeOf(targets, u.name) != u.type) continue;
+        std::string base = u.name;
         if (base.size() > 3 && base.compare(base.size() - 3, 3, "[0]") == 0) base.resize(base.size() - 3);
-        if (size == 1) {
-            if (uniformType(to, name) == type) copyUniform(from, to, base.c_str(), type);
+        if (u.size == 1) {
+            copyUniform(from, to, base.c_str(), u.type);
             continue;
         }
-        for (GLint k = 0; k < size; ++k) {
-            const std::string element = base + "[" + std::to_string(k) + "]";
-            if (k == 0 && uniformType(to, name) != type) break;
-            copyUniform(from, to, element.c_str(), type);
+        for (GLint k = 0; k < u.size; ++k) {
+            copyUniform(from, to, (base + "[" + std::to_string(k) + "]").c_str(), u.type);
         }
     }
     glUseProgram(static_cast<GLuint>(current));

@@ -62,6 +62,30 @@ TEST_F(Reload, SwapsInTheNewProgramWithTheValuesSetBefore) {
     EXPECT_EQ(program_->missingUniforms.count("u_gone"), 1u);
 }
 
+// Every element of an array comes across; a uniform whose type changed
+// starts from its default instead of taking bits meant for another type.
+TEST_F(Reload, CopiesWholeArraysAndSkipsUniformsWhoseTypeChanged) {
+    std::string log;
+    ASSERT_TRUE(reloadShaderProgram(*program_, withFragment(kNew), log)) << log;
+    glUseProgram(program_->program);
+    const float weights[3] = {0.5f, 1.5f, 2.5f};
+    glUniform1fv(program_->uniform("u_weights[0]"), 3, weights);
+    glUseProgram(0);
+    const std::string retyped =
+        "#version 330\nuniform vec3 u_color;\nuniform float u_weights[3];\nout vec4 c;\n"
+        "void main() { c = vec4(u_color, u_weights[1] + u_weights[2]); }\n";
+    ASSERT_TRUE(reloadShaderProgram(*program_, withFragment(retyped), log)) << log;
+    for (int k = 0; k < 3; ++k) {
+        GLfloat v = 0.0f;
+        glGetUniformfv(program_->program, program_->uniform(("u_weights[" + std::to_string(k) + "]").c_str()), &v);
+        EXPECT_EQ(v, weights[k]) << "element " << k;
+    }
+    GLfloat color[3] = {9.0f, 9.0f, 9.0f};
+    glGetUniformfv(program_->program, program_->uniform("u_color"), color);
+    EXPECT_EQ(color[0], 0.0f);
+    EXPECT_EQ(color[2], 0.0f);
+}
+
 struct BrokenCase {
     const char* what;
     std::string text;
