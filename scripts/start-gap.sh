@@ -1,10 +1,8 @@
 #!/usr/bin/env bash
 # Measures the hand-over from the loading screen to the show: the time from
 # the last loading frame to the first show frame, beside the loading frames'
-# own median and the first show frames. Runs the real show (Release build,
-# fullscreen on a 1280x720 Xvfb screen, the dummy audio driver unless
-# SDL_AUDIODRIVER says otherwise) with a preloaded library that stamps every
-# buffer swap, and stops it after its first show frames.
+# own median and the first show frames. Plays the real show with every buffer
+# swap stamped (scripts/stamped-show.sh) and stops it after its first show frames.
 #
 #   scripts/start-gap.sh
 #
@@ -12,18 +10,9 @@
 # step (106 in a clean run), so swap 107 is its last frame and 108 the show's first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh --test
-build=${BENCH_BUILD:-build-bench}
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release > /dev/null
-cmake --build "$build" -j"$(nproc)" --target veldmarch veldmarch_swap_stamps > /dev/null
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
-cd "$build"
-SWAP_LOG="$log" LD_PRELOAD="$PWD/libveldmarch_swap_stamps.so" SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} \
-  xvfb-run -a -s "-screen 0 1280x720x24" timeout 300 bash -c '
-    ./veldmarch & pid=$!
-    while kill -0 $pid 2> /dev/null && [ "$(cat "$SWAP_LOG" 2> /dev/null | wc -l)" -lt 130 ]; do sleep 0.2; done
-    kill $pid 2> /dev/null; wait $pid 2> /dev/null; true'
+scripts/stamped-show.sh "$log" 130 0
 awk -v last=107 '
   { t[NR] = $1 }
   function median(a, n,   i, j, x) {
