@@ -170,9 +170,9 @@ int64_t audioChannelGetPosition(AudioStream stream) {
 bool audioChannelSetPosition(AudioStream stream, int64_t bytes) {
     if (!valid(stream) || bytes < 0 || bytes / kBytesPerFrame > frameCount()) return false;
     Locked lock;
-    // A paused stream asked to stay where it stands keeps what follows the
-    // audio already handed out (a resume goes there).
-    if (playback.state == kAudioPaused && bytes / kBytesPerFrame == heardFrame()) return true;
+    // A stream asked to stay where it is heard moves nothing: what the device
+    // holds already still plays once, and what follows it is handed out next.
+    if (bytes / kBytesPerFrame == heardFrame()) return true;
     playback.readFrame = bytes / kBytesPerFrame;
     if (playback.state == kAudioPlaying) {
         playback.clock.start(playback.readFrame, now());
