@@ -48,7 +48,9 @@ void createSharedObjects() {
 }
 
 void loadScenes(GLFWwindow* window, LoadingDrawer drawer) {
-    // The music decodes beside the loading, so the show starts the moment it ends.
+    // The music decodes beside the loading, so the show starts the moment it
+    // ends. The show and the capture tool started it already with the images;
+    // a caller that only loads starts it here.
     startPreparingMusic();
     startLoadingWith(window, drawer);
     constructScenes(sceneList);
