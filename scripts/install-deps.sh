@@ -13,9 +13,10 @@ build_packages=(
   fonts-dejavu-core fonts-league-spartan fonts-dancingscript
 )
 # xfonts-base: the X core fonts SDL's message box draws its text with.
+# ccache: a second test run, even from a clean clone, compiles only what changed.
 test_packages=(
   libgtest-dev xvfb xauth libgl1-mesa-dri x11-utils xdotool imagemagick ffmpeg jq
-  xfonts-base
+  xfonts-base ccache
 )
 
 # --test adds the test packages; --list prints the names instead of installing.

@@ -3,8 +3,19 @@
 # normal build and once with AddressSanitizer and UndefinedBehaviorSanitizer.
 # Tests that need a display run under Xvfb with Mesa's software renderer;
 # tests that play sound use SDL's dummy audio driver.
+#
+#   scripts/test.sh          everything (what CI runs)
+#   scripts/test.sh --quick  the normal build's tests only: the inner loop of a change
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+quick=false
+case "${1:-}" in
+  "") ;;
+  --quick) quick=true ;;
+  *) echo "usage: $0 [--quick]" >&2; exit 2 ;;
+esac
+
 scripts/install-deps.sh --test
 
 export SDL_AUDIODRIVER=dummy
@@ -12,14 +23,27 @@ export LIBGL_ALWAYS_SOFTWARE=1
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp"
 jobs=$(nproc)
 
+# A compiler cache: a second run of this script compiles only what changed,
+# also after the build folders were removed (a clean clone, a CI run).
+launcher=()
+if command -v ccache >/dev/null; then
+  # Paths below the repository are hashed relative to it, so a clone in
+  # another folder finds what an earlier one compiled.
+  export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=1
+  launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
+
+# One X server for the whole suite; the end-to-end scripts start their own.
 run_suite() {
   local dir=$1; shift
-  cmake -S . -B "$dir" "$@"
+  cmake -S . -B "$dir" "${launcher[@]}" "$@"
   cmake --build "$dir" -j"$jobs"
-  (cd "$dir" && xvfb-run -a -s "-screen 0 1280x720x24" ctest --output-on-failure -j"$jobs")
+  (cd "$dir" && ../tests/support/with-xvfb.sh ctest --output-on-failure -j"$jobs")
 }
 
 echo "== normal build"
 run_suite build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo
+$quick && exit 0
 echo "== sanitizer build (ASan + UBSan)"
-run_suite build-sanitize -DCMAKE_BUILD_TYPE=Debug -DVELDMARCH_SANITIZE=ON
+# The generators are not instrumented and make the same bytes: take them over.
+run_suite build-sanitize -DCMAKE_BUILD_TYPE=Debug -DVELDMARCH_SANITIZE=ON -DVELDMARCH_DATA_FROM="$PWD/build-test/data"
