@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <string>
 
-#include "show_options.h"
-#include "show.h"
-#include "window.h"
+#include "player/show_options.h"
+#include "player/show.h"
+#include "player/window.h"
 
 namespace {
 int usageError(const std::string& reason) {

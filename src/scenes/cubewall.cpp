@@ -6,16 +6,16 @@
 #include <algorithm>
 #include <vector>
 
-#include "draw.h"
-#include "gl.h"
-#include "image_prefetch.h"
-#include "music.h"
-#include "render_target.h"
+#include "runtime/draw.h"
+#include "runtime/gl.h"
+#include "runtime/image_prefetch.h"
+#include "audio/music.h"
+#include "runtime/render_target.h"
 #include "scenes/cubewall_layout.h"
 #include "scenes/scenes.h"
-#include "screen.h"
-#include "shader.h"
-#include "texture.h"
+#include "runtime/screen.h"
+#include "runtime/shader.h"
+#include "runtime/texture.h"
 
 // ---- State, in the order the constructor creates it -----------------------
 

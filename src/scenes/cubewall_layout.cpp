@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstdint>
 
-#include "music.h"
-#include "random.h"
-#include "timeline.h"
+#include "audio/music.h"
+#include "runtime/random.h"
+#include "runtime/timeline.h"
 
 namespace {
 // The beat at which the wall takes over, in 16-beat camera slots (21.25,

@@ -9,7 +9,7 @@
 
 #include <vector>
 
-#include "math3d.h"
+#include "runtime/math3d.h"
 
 // Instances per draw call: the cube program holds this many entries in each
 // of its two uniform arrays.

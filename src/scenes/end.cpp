@@ -1,19 +1,19 @@
 // The closing shot: the barbecue set seen through a slowly drifting camera,
 // its smoke rising as an animated sprite, and after five seconds the emblem
 // and the closing words fading in on top, each bobbing gently.
-#include "draw.h"
-#include "fatal.h"
-#include "gl.h"
-#include "math3d.h"
-#include "mesh.h"
-#include "random.h"
+#include "runtime/draw.h"
+#include "runtime/fatal.h"
+#include "runtime/gl.h"
+#include "runtime/math3d.h"
+#include "runtime/mesh.h"
+#include "runtime/random.h"
 #include "scenes/end_shot.h"
 #include "scenes/scenes.h"
 #include "scenes/textured_set.h"
-#include "screen.h"
-#include "shader.h"
-#include "texture.h"
-#include "timeline.h"
+#include "runtime/screen.h"
+#include "runtime/shader.h"
+#include "runtime/texture.h"
+#include "runtime/timeline.h"
 
 namespace {
 constexpr int kGroupCount = 6;

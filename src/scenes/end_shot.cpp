@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "random.h"
+#include "runtime/random.h"
 
 namespace {
 constexpr Vec3 kPathCentre = {64.41f, 11.34f, 24.0f};

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "math3d.h"
+#include "runtime/math3d.h"
 
 constexpr int kEndPathPoints = 10;
 constexpr uint32_t kEndPathSeed = 625734;

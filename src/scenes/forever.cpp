@@ -2,15 +2,15 @@
 // turning cog, and a text panel wiped in and out, all through one 2-D view
 // that opens on the cog, pulls back to the plate and dives into the cog at
 // the end while everything else fades.
-#include "draw.h"
-#include "gl.h"
-#include "mesh.h"
+#include "runtime/draw.h"
+#include "runtime/gl.h"
+#include "runtime/mesh.h"
 #include "scenes/forever_layout.h"
 #include "scenes/scenes.h"
-#include "screen.h"
-#include "shader.h"
-#include "texture.h"
-#include "timeline.h"
+#include "runtime/screen.h"
+#include "runtime/shader.h"
+#include "runtime/texture.h"
+#include "runtime/timeline.h"
 
 namespace {
 

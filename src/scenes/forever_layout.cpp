@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "music.h"
+#include "audio/music.h"
 
 namespace {
 float clampf(float v, float lo, float hi) { return std::min(std::max(v, lo), hi); }

@@ -4,7 +4,7 @@
 // names a double step.
 #pragma once
 
-#include "math3d.h"
+#include "runtime/math3d.h"
 
 constexpr Vec3 kCogPosition{-0.668f, 0.679f, 0.0f};
 constexpr float kCogScale = 1.23f;

@@ -4,15 +4,15 @@
 // as the backdrop of its wipe.
 #include <cstdio>
 
-#include "draw.h"
-#include "gl.h"
-#include "music.h"
-#include "render_target.h"
+#include "runtime/draw.h"
+#include "runtime/gl.h"
+#include "audio/music.h"
+#include "runtime/render_target.h"
 #include "scenes/ink_blot.h"
 #include "scenes/ink_schedule.h"
 #include "scenes/scenes.h"
-#include "shader.h"
-#include "texture.h"
+#include "runtime/shader.h"
+#include "runtime/texture.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "draw.h"
-#include "gl.h"
-#include "render_target.h"
-#include "screen.h"
-#include "shader.h"
-#include "texture.h"
+#include "runtime/draw.h"
+#include "runtime/gl.h"
+#include "runtime/render_target.h"
+#include "runtime/screen.h"
+#include "runtime/shader.h"
+#include "runtime/texture.h"
 
 InkShared inkShared = {};
 

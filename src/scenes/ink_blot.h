@@ -3,7 +3,7 @@
 // paper, with a text image rising inside it.
 #pragma once
 
-#include "gl.h"
+#include "runtime/gl.h"
 #include "scenes/ink_blot_bounds.h"
 #include "scenes/ink_blot_tree.h"
 

@@ -7,7 +7,7 @@
 // window pixels of the viewport the composite draws into.
 #pragma once
 
-#include "math3d.h"
+#include "runtime/math3d.h"
 #include "scenes/ink_blot_tree.h"
 
 struct InkRect {

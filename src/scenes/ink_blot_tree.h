@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "math3d.h"
+#include "runtime/math3d.h"
 
 struct InkBlotSettings {
     int seed;

@@ -1,18 +1,18 @@
 // Three lasers trace long strokes into the shared picture, turn red and cut
 // on along their lines, wrapping over the top edge and leaving burn marks;
 // the picture is laid over the screen as five shards that later fall away.
-#include "draw.h"
-#include "gl.h"
-#include "math3d.h"
-#include "random.h"
-#include "render_target.h"
+#include "runtime/draw.h"
+#include "runtime/gl.h"
+#include "runtime/math3d.h"
+#include "runtime/random.h"
+#include "runtime/render_target.h"
 #include "scenes/lazor_laser.h"
 #include "scenes/lazor_shatter.h"
 #include "scenes/scenes.h"
-#include "screen.h"
-#include "shader.h"
-#include "texture.h"
-#include "timeline.h"
+#include "runtime/screen.h"
+#include "runtime/shader.h"
+#include "runtime/texture.h"
+#include "runtime/timeline.h"
 
 namespace {
 ShaderProgram* laserProgram = nullptr;

@@ -8,7 +8,7 @@
 // normalised device coordinates.
 #pragma once
 
-#include "math3d.h"
+#include "runtime/math3d.h"
 
 struct LaserLine {
     float x0, y0, x1, y1;

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <iterator>
 
-#include "random.h"
+#include "runtime/random.h"
 #include "scenes/lazor_laser.h"
-#include "screen.h"
+#include "runtime/screen.h"
 
 const ShardRange kShardRanges[kShardCount] = {
     {0, 3, {0.1f, 0.1f}, 0.38f}, {3, 5, {0.3f, 0.5f}, 5.56f}, {8, 4, {0.5f, 0.5f}, 5.07f},

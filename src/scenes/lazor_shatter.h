@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "math3d.h"
+#include "runtime/math3d.h"
 
 constexpr int kShardTableSize = 100;
 constexpr int kShardCount = 5;

@@ -1,14 +1,14 @@
 // The storm: a full-screen procedural picture whose shape parameters follow
 // the music, a field of spinning tiles mirrored about the middle of the
 // screen, and the greetings, one line every three beats.
-#include "draw.h"
-#include "gl.h"
+#include "runtime/draw.h"
+#include "runtime/gl.h"
 #include "scenes/outstorm_curves.h"
 #include "scenes/scenes.h"
-#include "screen.h"
-#include "shader.h"
-#include "texture.h"
-#include "timeline.h"
+#include "runtime/screen.h"
+#include "runtime/shader.h"
+#include "runtime/texture.h"
+#include "runtime/timeline.h"
 
 namespace {
 ShaderProgram* stormProgram = nullptr;

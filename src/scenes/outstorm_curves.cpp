@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "music.h"
-#include "timeline.h"
+#include "audio/music.h"
+#include "runtime/timeline.h"
 
 namespace {
 // Q: from 113 s to the end at 340 beats; R: 8 beats.

@@ -3,7 +3,7 @@
 // (seconds since 107 s). Most curves run on d = x - 6, the time since 113 s.
 #pragma once
 
-#include "math3d.h"
+#include "runtime/math3d.h"
 
 // The eight shape parameters of the background picture.
 struct StormUniforms {

@@ -4,17 +4,17 @@
 // vertices slide to the screen so the picture unfolds to full screen.
 #include <vector>
 
-#include "draw.h"
-#include "fatal.h"
-#include "gl.h"
-#include "mesh.h"
-#include "render_target.h"
+#include "runtime/draw.h"
+#include "runtime/fatal.h"
+#include "runtime/gl.h"
+#include "runtime/mesh.h"
+#include "runtime/render_target.h"
 #include "scenes/park_flight.h"
 #include "scenes/scenes.h"
 #include "scenes/textured_set.h"
-#include "screen.h"
-#include "shader.h"
-#include "texture.h"
+#include "runtime/screen.h"
+#include "runtime/shader.h"
+#include "runtime/texture.h"
 
 namespace {
 

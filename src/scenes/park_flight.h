@@ -8,7 +8,7 @@
 
 #include <vector>
 
-#include "math3d.h"
+#include "runtime/math3d.h"
 
 constexpr float kParkStartFov = 45.0f;
 constexpr float kParkFinalFov = 9.515f;

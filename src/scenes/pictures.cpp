@@ -3,14 +3,14 @@
 // foreground. Everything is recomputed from the local time every frame.
 #include <cstdio>
 
-#include "draw.h"
-#include "gl.h"
-#include "mesh.h"
+#include "runtime/draw.h"
+#include "runtime/gl.h"
+#include "runtime/mesh.h"
 #include "scenes/pictures_layout.h"
 #include "scenes/scenes.h"
-#include "screen.h"
-#include "shader.h"
-#include "texture.h"
+#include "runtime/screen.h"
+#include "runtime/shader.h"
+#include "runtime/texture.h"
 
 namespace {
 

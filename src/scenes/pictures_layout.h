@@ -3,7 +3,7 @@
 // without GL. Single precision unless a comment names a double step.
 #pragma once
 
-#include "math3d.h"
+#include "runtime/math3d.h"
 
 constexpr int kPictureCount = 19;
 constexpr int kPlacementCount = 1900;

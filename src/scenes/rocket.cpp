@@ -2,16 +2,16 @@
 // band of fire sweeps across the screen. Ahead of the fire line the ink
 // picture (in screenTarget) stays; behind it the frame the earlier scenes
 // drew this frame shows through, because the main loop clears only depth.
-#include "draw.h"
-#include "gl.h"
-#include "mesh.h"
-#include "render_target.h"
+#include "runtime/draw.h"
+#include "runtime/gl.h"
+#include "runtime/mesh.h"
+#include "runtime/render_target.h"
 #include "scenes/rocket_motion.h"
 #include "scenes/scenes.h"
-#include "screen.h"
-#include "shader.h"
-#include "texture.h"
-#include "timeline.h"
+#include "runtime/screen.h"
+#include "runtime/shader.h"
+#include "runtime/texture.h"
+#include "runtime/timeline.h"
 
 namespace {
 Mesh* rocketMesh = nullptr;

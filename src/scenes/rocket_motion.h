@@ -2,7 +2,7 @@
 // sheets, all from the scene's local time x (seconds since 106 s). No GL.
 #pragma once
 
-#include "math3d.h"
+#include "runtime/math3d.h"
 
 // Perspective with a 45 degree vertical field of view, near 0.5, far 1000.
 Mat4 rocketProjection(float aspect);

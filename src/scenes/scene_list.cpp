@@ -1,5 +1,5 @@
 #include "scenes/scenes.h"
-#include "timeline.h"
+#include "runtime/timeline.h"
 
 // The two computed starts are single-precision differences, as stored:
 // the park starts 3 s before 144 beats, the cube wall 8 beats before 340.

@@ -2,7 +2,7 @@
 // scene's state lives in the file-level globals of its own source file.
 #pragma once
 
-#include "scene.h"
+#include "runtime/scene.h"
 
 class InkScene final : public Scene {
 public:

@@ -1,9 +1,9 @@
 #include "scenes/textured_set.h"
 
-#include "gl.h"
-#include "mesh.h"
-#include "shader.h"
-#include "texture.h"
+#include "runtime/gl.h"
+#include "runtime/mesh.h"
+#include "runtime/shader.h"
+#include "runtime/texture.h"
 
 void drawTexturedGroups(const Mesh& mesh, ShaderProgram* const* programs, Texture* const* textures, int count,
                         const Mat4& projection, const Mat4& view) {

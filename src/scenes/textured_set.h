@@ -2,7 +2,7 @@
 // are both drawn group by group, each with its own program and texture.
 #pragma once
 
-#include "math3d.h"
+#include "runtime/math3d.h"
 
 class Mesh;
 class ShaderProgram;

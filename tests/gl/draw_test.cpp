@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "draw.h"
+#include "runtime/draw.h"
 #include "gl_fixture.h"
-#include "render_target.h"
-#include "shader.h"
+#include "runtime/render_target.h"
+#include "runtime/shader.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include <GLFW/glfw3.h>
 #include <gtest/gtest.h>
 
-#include "draw.h"
+#include "runtime/draw.h"
 #include "gl_fixture.h"
-#include "shader.h"
-#include "window.h"
+#include "runtime/shader.h"
+#include "player/window.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <thread>
 
-#include "platform.h"
-#include "window.h"
+#include "runtime/platform.h"
+#include "player/window.h"
 
 std::string dataPath(const std::string& relative) { return "data/" + relative; }
 

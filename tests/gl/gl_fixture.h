@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "gl.h"
+#include "runtime/gl.h"
 
 // The working directory is the build folder, so "data/..." resolves.
 std::string dataPath(const std::string& relative);

@@ -2,11 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "gl_fixture.h"
-#include "loading_screen.h"
-#include "random.h"
-#include "render_target.h"
-#include "shader.h"
-#include "texture.h"
+#include "runtime/loading_screen.h"
+#include "runtime/random.h"
+#include "runtime/render_target.h"
+#include "runtime/shader.h"
+#include "runtime/texture.h"
 
 namespace {
 

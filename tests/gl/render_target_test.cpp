@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "gl_fixture.h"
-#include "render_target.h"
+#include "runtime/render_target.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "gl_fixture.h"
-#include "render_target.h"
-#include "scene.h"
-#include "screen.h"
-#include "show.h"
+#include "runtime/render_target.h"
+#include "runtime/scene.h"
+#include "runtime/screen.h"
+#include "player/show.h"
 
 namespace {
 

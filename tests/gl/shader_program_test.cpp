@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "gl_fixture.h"
-#include "loading.h"
-#include "shader.h"
+#include "runtime/loading.h"
+#include "runtime/shader.h"
 #include "temp_files.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "gl_fixture.h"
-#include "shader.h"
-#include "shader_reload.h"
-#include "shader_watch.h"
+#include "runtime/shader.h"
+#include "player/shader_reload.h"
+#include "player/shader_watch.h"
 #include "temp_files.h"
 
 namespace {

@@ -11,15 +11,15 @@
 #include <cstring>
 
 #include "gl_fixture.h"
-#include "image_prefetch.h"
-#include "loading_images.h"
-#include "loading.h"
-#include "music.h"
-#include "overlay.h"
-#include "render_target.h"
-#include "screen.h"
-#include "shader_watch.h"
-#include "show.h"
+#include "runtime/image_prefetch.h"
+#include "player/loading_images.h"
+#include "runtime/loading.h"
+#include "audio/music.h"
+#include "player/overlay.h"
+#include "runtime/render_target.h"
+#include "runtime/screen.h"
+#include "player/shader_watch.h"
+#include "player/show.h"
 
 // Counts the C++ heap allocations our code makes while a frame is drawn; the
 // frame path must make none (everything is created during loading). The GL

@@ -16,11 +16,11 @@
 #include <vector>
 
 #include "gl_fixture.h"
-#include "loading_screen.h"
-#include "music.h"
-#include "render_target.h"
-#include "screen.h"
-#include "show.h"
+#include "runtime/loading_screen.h"
+#include "audio/music.h"
+#include "runtime/render_target.h"
+#include "runtime/screen.h"
+#include "player/show.h"
 
 namespace {
 

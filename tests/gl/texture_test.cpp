@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "gl_fixture.h"
-#include "loading.h"
+#include "runtime/loading.h"
 #include "temp_files.h"
-#include "texture.h"
+#include "runtime/texture.h"
 
 namespace {
 

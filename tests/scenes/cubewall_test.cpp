@@ -3,10 +3,10 @@
 #include <cmath>
 #include <vector>
 
-#include "music.h"
-#include "random.h"
+#include "audio/music.h"
+#include "runtime/random.h"
 #include "scenes/cubewall_layout.h"
-#include "timeline.h"
+#include "runtime/timeline.h"
 
 namespace {
 const float kStart = kBeats340 - kBeats8;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "scenes/forever_layout.h"
-#include "screen.h"
-#include "timeline.h"
+#include "runtime/screen.h"
+#include "runtime/timeline.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <functional>
 
-#include "random.h"
+#include "runtime/random.h"
 #include "scenes/ink_blot_tree.h"
 #include "scenes/ink_schedule.h"
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "random.h"
+#include "runtime/random.h"
 #include "scenes/lazor_shatter.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "scenes/outstorm_curves.h"
-#include "screen.h"
+#include "runtime/screen.h"
 
 namespace {
 }

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "scenes/park_flight.h"
-#include "timeline.h"
+#include "runtime/timeline.h"
 
 namespace {
 

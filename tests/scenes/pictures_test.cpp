@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "scenes/pictures_layout.h"
-#include "screen.h"
+#include "runtime/screen.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "scenes/rocket_motion.h"
-#include "screen.h"
+#include "runtime/screen.h"
 
 namespace {
 constexpr float kTolerance = 2e-5f;

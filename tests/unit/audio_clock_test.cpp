@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "audio_clock.h"
+#include "audio/audio_clock.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "options.h"
 #include "progress.h"
 #include "stats.h"
-#include "timeline.h"
+#include "runtime/timeline.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <string>
 
-#include "fatal.h"
-#include "platform.h"
+#include "runtime/fatal.h"
+#include "runtime/platform.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "gl_features.h"
+#include "runtime/gl_features.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "gl.h"
-#include "window.h"
+#include "runtime/gl.h"
+#include "player/window.h"
 
 namespace {
 

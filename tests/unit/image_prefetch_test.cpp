@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "image_prefetch.h"
+#include "runtime/image_prefetch.h"
 #include "temp_files.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <GLFW/glfw3.h>
 #include <gtest/gtest.h>
 
-#include "keys.h"
+#include "player/keys.h"
 
 namespace {
 

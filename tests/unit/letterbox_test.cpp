@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "screen.h"
+#include "runtime/screen.h"
 
 namespace {
 

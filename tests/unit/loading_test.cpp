@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "loading.h"
-#include "loading_screen.h"
-#include "scene.h"
+#include "runtime/loading.h"
+#include "runtime/loading_screen.h"
+#include "runtime/scene.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "math3d.h"
-#include "random.h"
+#include "runtime/math3d.h"
+#include "runtime/random.h"
 
 namespace {
 

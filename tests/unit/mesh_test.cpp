@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
-#include "loading.h"
-#include "mesh.h"
-#include "platform.h"
+#include "runtime/loading.h"
+#include "runtime/mesh.h"
+#include "runtime/platform.h"
 #include "temp_files.h"
 
 namespace {

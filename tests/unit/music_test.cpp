@@ -7,15 +7,15 @@
 #include <filesystem>
 #include <thread>
 
-#include "audio_decode.h"
-#include "keys.h"
-#include "music.h"
-#include "platform.h"
-#include "scene.h"
-#include "screen.h"
-#include "show.h"
+#include "audio/audio_decode.h"
+#include "player/keys.h"
+#include "audio/music.h"
+#include "runtime/platform.h"
+#include "runtime/scene.h"
+#include "runtime/screen.h"
+#include "player/show.h"
 #include "temp_files.h"
-#include "timeline.h"
+#include "runtime/timeline.h"
 #include "test_mp3.h"
 
 namespace {

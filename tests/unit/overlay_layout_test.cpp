@@ -4,8 +4,8 @@
 #include <limits>
 #include <string>
 
-#include "music.h"
-#include "overlay_layout.h"
+#include "audio/music.h"
+#include "player/overlay_layout.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "platform.h"
-#include "shader.h"
+#include "runtime/platform.h"
+#include "runtime/shader.h"
 #include "temp_files.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "show_options.h"
-#include "timeline.h"
+#include "player/show_options.h"
+#include "runtime/timeline.h"
 
 namespace {
 

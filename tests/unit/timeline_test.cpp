@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "music.h"
-#include "scene.h"
-#include "timeline.h"
+#include "audio/music.h"
+#include "runtime/scene.h"
+#include "runtime/timeline.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <chrono>
 
-#include "gl.h"
-#include "render_target.h"
+#include "runtime/gl.h"
+#include "runtime/render_target.h"
 
 BaselineFrame::BaselineFrame(int width, int height)
     : target_(new RenderTarget(width, height, GL_RGBA8, true)),

@@ -1,6 +1,6 @@
 // veldmarch-capture: renders any moment of the show off screen, as PNG
 // frames, as a video at a fixed frame rate, or as a benchmark.
-#include "gl.h"
+#include "runtime/gl.h"
 #include <GLFW/glfw3.h>
 
 #include <unistd.h>
@@ -14,12 +14,12 @@
 
 #include "baseline.h"
 #include "options.h"
-#include "platform.h"
+#include "runtime/platform.h"
 #include "progress.h"
-#include "scene.h"
-#include "screen.h"
+#include "runtime/scene.h"
+#include "runtime/screen.h"
 #include "session.h"
-#include "shader_watch.h"
+#include "player/shader_watch.h"
 #include "stats.h"
 #include "video.h"
 

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "show_options.h"
-#include "timeline.h"
+#include "player/show_options.h"
+#include "runtime/timeline.h"
 
 const char* const kCaptureUsage =
     "usage: veldmarch-capture [--size WxH] (--at SECONDS)... [--out PATH]\n"

@@ -1,6 +1,6 @@
 #include "session.h"
 
-#include "gl.h"
+#include "runtime/gl.h"
 #include <GLFW/glfw3.h>
 #include <stb/stb_image_write.h>
 
@@ -10,13 +10,13 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "loading_screen.h"
-#include "music.h"
-#include "render_target.h"
-#include "screen.h"
-#include "shader_watch.h"
-#include "show.h"
-#include "window.h"
+#include "runtime/loading_screen.h"
+#include "audio/music.h"
+#include "runtime/render_target.h"
+#include "runtime/screen.h"
+#include "player/shader_watch.h"
+#include "player/show.h"
+#include "player/window.h"
 
 namespace {
 double nowMs() {

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "music.h"
+#include "audio/music.h"
 
 extern char** environ;
 

@@ -1,0 +1,108 @@
+#include "audio/music.h"
+
+#include <GLFW/glfw3.h>
+
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <thread>
+#include <utility>
+
+#include "audio/audio_decode.h"
+#include "runtime/fatal.h"
+
+const char* const kMusicPath = "data/Vantroque-Ein Farnstell in der Finsternis.mp3";
+
+Music* music = nullptr;
+
+namespace {
+WallClock wallClock = glfwGetTime;
+float wallTime() { return static_cast<float>(wallClock()); }
+
+struct Preload {
+    std::thread worker;
+    DecodedAudio audio;
+    bool decoded = false;
+};
+// Made and freed by hand, never by a static destructor: a process that
+// ends during loading must not wait for the worker.
+Preload* preload = nullptr;
+
+// The stream of the preloaded audio, or 0; the worker has finished.
+AudioStream takePreloadedStream() {
+    const AudioStream stream = preload->decoded ? audioStreamCreate(std::move(preload->audio)) : 0;
+    delete preload;
+    preload = nullptr;
+    return stream;
+}
+}  // namespace
+
+void startPreparingMusic() {
+    if (preload != nullptr) return;
+    preload = new Preload;
+    Preload* p = preload;
+    // The file of the folder we are in now, whatever the worker's timing.
+    std::error_code error;
+    std::string path = std::filesystem::absolute(kMusicPath, error).string();
+    if (error) path = kMusicPath;
+    p->worker = std::thread([p, path = std::move(path)] {
+        // Opening the device takes a noticeable while too; the clock's own
+        // call then finds it open, or tries again and reports the failure.
+        audioInit(kMusicRate);
+        audioThreadDone();
+        p->decoded = decodeMp3(path.c_str(), p->audio);
+    });
+}
+
+void setMusicWallClock(WallClock clock) { wallClock = clock; }
+
+void unregisterMusicForTesting() { music = nullptr; }
+
+Music::Music() : stream(0), clockStart(0.0f), pausedAt(0.0f) {
+    if (music != nullptr) fatalError("Can only init Music once\n");
+    music = this;
+    if (preload != nullptr) preload->worker.join();
+    if (!audioInit(kMusicRate)) fatalError("Failed to initialize audio\n");
+    stream = preload != nullptr ? takePreloadedStream() : audioStreamCreateFile(kMusicPath);
+}
+
+float Music::time() {
+    if (stream != 0) {
+        return static_cast<float>(audioChannelBytes2Seconds(stream, audioChannelGetPosition(stream)));
+    }
+    if (pausedAt != 0.0f) return pausedAt;
+    // The wall clock starts at 0 on its first query, the first frame.
+    if (clockStart == 0.0f) clockStart = wallTime();
+    return wallTime() - clockStart;
+}
+
+bool Music::isPaused() {
+    if (stream != 0) return audioChannelIsActive(stream) == kAudioPaused;
+    return pausedAt != 0.0f;
+}
+
+void Music::setPaused(bool pause) {
+    if (!pause && pausedAt != 0.0f) {
+        seek(pausedAt);
+        pausedAt = 0.0f;
+        audioChannelPlay(stream, false);
+        return;
+    }
+    // A pause at exactly 0 stores 0, which reads as running: on the wall
+    // clock such a pause does not hold.
+    pausedAt = time();
+    if (pause) {
+        audioChannelPause(stream);
+    } else {
+        audioChannelPlay(stream, false);
+    }
+}
+
+void Music::seek(float t) {
+    if (!(t > 0.0f)) t = 0.0f;
+    if (pausedAt != 0.0f) pausedAt = t;
+    if (stream == 0) clockStart = wallTime() - t;
+    audioChannelSetPosition(stream, audioChannelSeconds2Bytes(stream, static_cast<double>(t)));
+}
+
+float beat() { return music->time() / kBeatSeconds; }

@@ -1,0 +1,138 @@
+#include "player/show_options.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <strings.h>
+
+#include "runtime/timeline.h"
+
+const char* const kShowUsage =
+    "usage: veldmarch [--window [--size WxH]] [--monitor N] [--start SECONDS | --scene NAME]\n"
+    "                 [--loop] [--no-vsync] [--watch] [--help] [--version]\n"
+    "  --window         a window (1280x720 unless --size) instead of fullscreen\n"
+    "  --size WxH       the window's size in pixels (with --window)\n"
+    "  --monitor N      the monitor to use, 0 being the primary one\n"
+    "  --start SECONDS  begin at this music time\n"
+    "  --scene NAME     begin where a scene begins: ink park forever pics (or pictures)\n"
+    "                   outstorm rocket cubewall end laz0r (or lazor)\n"
+    "  --loop           start again at the end instead of exiting\n"
+    "  --no-vsync       draw as fast as possible instead of once per display refresh\n"
+    "  --watch          reload programs in data/glsl/ when their files change\n"
+    "Keys: Escape quit, Space pause, 1-9 scenes, Left/Right 1 s, Up/Down 10 s, F1 overlay.\n";
+
+const char* const kShowVersion = "veldmarch 1.0\n";
+
+float showLength() {
+    float end = 0.0f;
+    for (const SceneWindow& w : kTimeline) end = std::fmax(end, w.end);
+    return end;
+}
+
+bool parseSize(const char* text, int& width, int& height) {
+    char* end = nullptr;
+    const long w = std::strtol(text, &end, 10);
+    if (end == text || (*end != 'x' && *end != 'X')) return false;
+    const char* rest = end + 1;
+    const long h = std::strtol(rest, &end, 10);
+    if (end == rest || *end != '\0' || w < 16 || h < 16 || w > 8192 || h > 8192) return false;
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
+}
+
+namespace {
+bool parseSeconds(const char* text, float& seconds) {
+    char* end = nullptr;
+    const double value = std::strtod(text, &end);
+    if (end == text || *end != '\0' || !std::isfinite(value)) return false;
+    if (value < 0.0 || value >= static_cast<double>(showLength())) return false;
+    seconds = static_cast<float>(value);
+    return true;
+}
+
+// The names people say for the two scenes whose list names are spelt otherwise.
+const char* listName(const char* name) {
+    if (strcasecmp(name, "pictures") == 0) return "pics";
+    if (strcasecmp(name, "lazor") == 0) return "laz0r";
+    return name;
+}
+
+bool parseSceneStart(const char* given, float& seconds) {
+    const char* name = listName(given);
+    for (const SceneWindow& w : kTimeline) {
+        if (strcasecmp(name, w.name) == 0) {
+            seconds = w.start;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool parseIndex(const char* text, int& index) {
+    char* end = nullptr;
+    const long n = std::strtol(text, &end, 10);
+    if (end == text || *end != '\0' || n < 0 || n > 63) return false;
+    index = static_cast<int>(n);
+    return true;
+}
+
+// The options that take a value, and how each stores it.
+bool parseValue(const char* name, const char* value, ShowOptions& o, bool& startGiven) {
+    if (!std::strcmp(name, "--size")) return parseSize(value, o.width, o.height);
+    if (!std::strcmp(name, "--monitor")) return parseIndex(value, o.monitor);
+    if (!std::strcmp(name, "--start") || !std::strcmp(name, "--scene")) {
+        startGiven = true;
+        return name[3] == 't' ? parseSeconds(value, o.start) : parseSceneStart(value, o.start);
+    }
+    return false;
+}
+
+bool takesValue(const char* name) {
+    return !std::strcmp(name, "--size") || !std::strcmp(name, "--monitor") || !std::strcmp(name, "--start") ||
+           !std::strcmp(name, "--scene");
+}
+
+bool parseFlag(const char* name, ShowOptions& o) {
+    if (!std::strcmp(name, "--window")) o.windowed = true;
+    else if (!std::strcmp(name, "--loop")) o.loop = true;
+    else if (!std::strcmp(name, "--no-vsync")) o.vsync = false;
+    else if (!std::strcmp(name, "--watch")) o.watch = true;
+    else if (!std::strcmp(name, "--help") || !std::strcmp(name, "-h")) o.help = true;
+    else if (!std::strcmp(name, "--version")) o.version = true;
+    else return false;
+    return true;
+}
+}  // namespace
+
+bool parseShowOptions(int argc, const char* const* argv, ShowOptions& o, std::string& error) {
+    bool startGiven = false;
+    bool sizeGiven = false;
+    for (int i = 1; i < argc; ++i) {
+        const char* name = argv[i];
+        if (parseFlag(name, o)) continue;
+        if (!takesValue(name)) {
+            error = std::string("unknown option ") + name;
+            return false;
+        }
+        if (i + 1 >= argc) {
+            error = std::string("missing value for ") + name;
+            return false;
+        }
+        const char* value = argv[++i];
+        if (startGiven && (!std::strcmp(name, "--start") || !std::strcmp(name, "--scene"))) {
+            error = "give one place to begin: --start or --scene, once";
+            return false;
+        }
+        if (!parseValue(name, value, o, startGiven)) {
+            error = std::string("bad value for ") + name + ": " + value;
+            return false;
+        }
+        sizeGiven = sizeGiven || !std::strcmp(name, "--size");
+    }
+    if (sizeGiven && !o.windowed) {
+        error = "--size needs --window: fullscreen uses the desktop's mode";
+        return false;
+    }
+    return true;
+}

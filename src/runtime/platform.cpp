@@ -1,0 +1,39 @@
+#include "runtime/platform.h"
+
+#include <SDL2/SDL.h>
+#include <malloc.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+namespace {
+bool boxEnabled = true;
+}
+
+void setFatalMessageBoxEnabled(bool enabled) { boxEnabled = enabled; }
+
+void showFatalMessage(const char* message) {
+    if (!boxEnabled) return;
+    // SDL's simple box is modal and needs no initialised video subsystem; with
+    // no display it fails at once, and stderr already holds the message.
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Error", message, nullptr);
+}
+
+void enterExecutableFolder() {
+    std::error_code error;
+    const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) return;
+    std::filesystem::current_path(executable.parent_path(), error);
+}
+
+void keepFreedMemoryForReuse() {
+#ifdef __GLIBC__
+    constexpr int kKeep = 256 << 20;
+    mallopt(M_MMAP_THRESHOLD, kKeep);
+    mallopt(M_TRIM_THRESHOLD, kKeep);
+#endif
+}
+
+void endProcessNow(int code) {
+    _exit(code);
+}

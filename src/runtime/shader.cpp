@@ -1,0 +1,150 @@
+#include "runtime/shader.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include <sys/stat.h>
+
+#include "runtime/fatal.h"
+#include "runtime/loading.h"
+
+namespace {
+constexpr long long kMaxFileBytes = 16LL * 1024 * 1024;
+const char kFragmentMarker[] = "//__FRAGMENT_SHADER__";
+const char kGeometryMarker[] = "//__GEOMETRY_SHADER";
+
+const char* stageWord(GLenum stage) {
+    switch (stage) {
+    case GL_VERTEX_SHADER: return "vertex";
+    case GL_FRAGMENT_SHADER: return "fragment";
+    case GL_GEOMETRY_SHADER: return "geometry";
+    default: return "??";
+    }
+}
+}  // namespace
+
+FileBuffer::FileBuffer(const char* path) : data(nullptr), size(0) {
+    // A folder or a pipe is no text file; opening a pipe would even wait for
+    // a writer for ever.
+    struct stat info;
+    if (stat(path, &info) == 0 && !S_ISREG(info.st_mode)) fatalFileError(path, "wat?\n");
+    FILE* file = std::fopen(path, "rb");
+    if (!file) fatalFileError(path, "open failed: %s\n", std::strerror(errno));
+    // Lengths are 64-bit; past the limit the file is no shader, and the
+    // limit keeps size within an int.
+    std::fseek(file, 0, SEEK_END);
+    const long long length = ftello(file);
+    std::fseek(file, 0, SEEK_SET);
+    if (length < 0) fatalFileError(path, "wat?\n");
+    if (length > kMaxFileBytes) {
+        fatalFileError(path, "File too large: %lld bytes, at most %lld\n", length, kMaxFileBytes);
+    }
+    size = static_cast<int>(length) + 1;
+    data = static_cast<char*>(std::malloc(static_cast<size_t>(size)));
+    if (!data) {
+        std::fclose(file);
+        return;
+    }
+    if (std::fread(data, 1, static_cast<size_t>(length), file) != static_cast<size_t>(length)) {
+        fatalFileError(path, "wat?\n");
+    }
+    data[length] = '\0';
+    std::fclose(file);
+}
+
+FileBuffer::~FileBuffer() { std::free(data); }
+
+ShaderSources splitShaderSource(char* text) {
+    if (std::strstr(text, kGeometryMarker)) return {ShaderSources::kGeometryMarker, nullptr, nullptr};
+    char* marker = std::strstr(text, kFragmentMarker);
+    if (!marker) return {ShaderSources::kNoFragmentMarker, nullptr, nullptr};
+    *marker = '\0';
+    return {ShaderSources::kOk, text, marker + (sizeof kFragmentMarker - 1)};
+}
+
+// The driver's log of a shader or a program: GL reads the two alike, through
+// a pair of calls for each.
+template <typename GetLength, typename GetLog>
+std::string infoLog(GLuint object, GetLength getLength, GetLog getLog) {
+    GLint length = 0;
+    getLength(object, GL_INFO_LOG_LENGTH, &length);
+    std::vector<char> text(static_cast<size_t>(length) + 1, '\0');
+    getLog(object, length, nullptr, text.data());
+    return text.data();
+}
+
+bool compileStage(GLuint shader, const char* source, GLenum stage, std::string& log) {
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint status = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &status);
+    if (status == GL_TRUE) return true;
+    log = std::string("Error compiling ") + stageWord(stage) + " shader:\n" +
+          infoLog(shader, glGetShaderiv, glGetShaderInfoLog);
+    return false;
+}
+
+bool linkStages(GLuint program, std::string& log) {
+    glLinkProgram(program);
+    GLint status = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &status);
+    if (status == GL_TRUE) return true;
+    log = std::string("Error linking program:\n") + infoLog(program, glGetProgramiv, glGetProgramInfoLog);
+    return false;
+}
+
+void compileShader(GLuint shader, const char* source, GLenum stage, const char* path) {
+    std::string log;
+    if (!compileStage(shader, source, stage, log)) fatalFileError(path, "%s\n", log.c_str());
+}
+
+namespace {
+std::vector<ShaderProgram*>& programRegistry() {
+    static std::vector<ShaderProgram*> programs;
+    return programs;
+}
+}  // namespace
+
+const std::vector<ShaderProgram*>& shaderPrograms() { return programRegistry(); }
+
+ShaderProgram::ShaderProgram(const char* path) : path(path) {
+    programRegistry().push_back(this);
+    reportLoadProgress();
+    FileBuffer file(path);
+    if (!file.data) std::abort();
+    const ShaderSources sources = splitShaderSource(file.data);
+    if (sources.status == ShaderSources::kGeometryMarker) {
+        fatalFileError(path, "No Geometry Shader support yet, poo.\n");
+    }
+    if (sources.status == ShaderSources::kNoFragmentMarker) fatalFileError(path, "No Fragment Shader found\n");
+    program = glCreateProgram();
+    vertexShader = glCreateShader(GL_VERTEX_SHADER);
+    fragmentShader = glCreateShader(GL_FRAGMENT_SHADER);
+    compileShader(vertexShader, sources.vertex, GL_VERTEX_SHADER, path);
+    compileShader(fragmentShader, sources.fragment, GL_FRAGMENT_SHADER, path);
+    glAttachShader(program, vertexShader);
+    glAttachShader(program, fragmentShader);
+    std::string log;
+    if (!linkStages(program, log)) fatalFileError(path, "%s\n", log.c_str());
+}
+
+ShaderProgram::~ShaderProgram() {
+    std::vector<ShaderProgram*>& programs = programRegistry();
+    programs.erase(std::remove(programs.begin(), programs.end(), this), programs.end());
+}
+
+GLint ShaderProgram::uniform(const char* name) {
+    const GLint location = glGetUniformLocation(program, name);
+    if (location >= 0) return location;
+    // Only a newly missing name counts, so the per-frame path stays free of
+    // allocation once each name has been asked for.
+    if (missingUniforms.find(name) == missingUniforms.end()) {
+        missingUniforms.emplace(name);
+        reportLoadProgress();
+    }
+    return location;
+}

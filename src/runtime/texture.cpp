@@ -1,0 +1,35 @@
+#include "runtime/texture.h"
+
+#include <SOIL/SOIL.h>
+
+#include <map>
+
+#include "runtime/image_prefetch.h"
+#include "runtime/loading.h"
+
+Texture::Texture(const char* path, int forceChannels, unsigned soilFlags)
+    : id(0), width(0), height(0), channels(0), aspect(0.0f) {
+    reportLoadProgress();
+    const DecodedImage image = decodeImage(path, forceChannels);
+    unsigned char* pixels = image.pixels;
+    width = image.width;
+    height = image.height;
+    channels = image.channels;
+    if (pixels) {
+        if (forceChannels >= 1 && forceChannels <= 4) channels = forceChannels;
+        aspect = static_cast<float>(width) / static_cast<float>(height);
+        id = SOIL_create_OGL_texture(pixels, width, height, channels, SOIL_CREATE_NEW_ID, soilFlags);
+        SOIL_free_image_data(pixels);
+        if (id != 0) return;
+    }
+    reportLoadProgress();
+}
+
+Texture* textureByPath(const std::string& path) {
+    static std::map<std::string, Texture*> cache;
+    auto found = cache.find(path);
+    if (found != cache.end()) return found->second;
+    Texture* texture = new Texture(path.c_str(), 0, kTextureInvertY);
+    cache.emplace(path, texture);
+    return texture;
+}
