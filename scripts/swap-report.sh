@@ -4,14 +4,16 @@
 # intervals between its frames, the frames over a 30 Hz budget, and the
 # seconds of music where frames came slowest.
 #
-#   scripts/swap-report.sh LOG FIRST START
+#   scripts/swap-report.sh LOG START
 #
-# FIRST is the line of the first show frame (the loading screen's frames come
-# before it) and START the music time of that frame, so that a frame's music
-# time is START plus the wall time since the first show frame.
+# The show's frames are the lines marked "show" (the loading screen's frames
+# come before them); START is the music time of the first of them, so that a
+# frame's music time is START plus the wall time since the first show frame.
 set -euo pipefail
-[ $# -eq 3 ] || { echo "usage: $0 LOG FIRST START" >&2; exit 2; }
-log=$1 first=$2 start=$3
+[ $# -eq 2 ] || { echo "usage: $0 LOG START" >&2; exit 2; }
+log=$1 start=$2
+first=$(awk '$2 == "show" { print NR; exit }' "$log")
+[ -n "$first" ] || { echo "swap-report: no show frame in $log: the show never started its music" >&2; exit 1; }
 budget=33.4  # ms: a frame later than this misses a 30 Hz display's refresh
 
 # One line per show frame after the first: music time, interval in ms.
@@ -19,7 +21,7 @@ intervals=$(awk -v first="$first" -v start="$start" '
   NR == first { t0 = $1 }
   NR > first { printf "%.3f %.3f\n", start + prev - t0, ($1 - prev) * 1000 }
   { prev = $1 }' "$log")
-[ -n "$intervals" ] || { echo "swap-report: no show frames after line $first of $log" >&2; exit 1; }
+[ -n "$intervals" ] || { echo "swap-report: only one show frame in $log" >&2; exit 1; }
 
 sorted=$(cut -d' ' -f2 <<< "$intervals" | sort -n)
 count=$(wc -l <<< "$sorted")

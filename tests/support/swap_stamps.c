@@ -1,6 +1,15 @@
 // Preloaded into the show to stamp every buffer swap with the monotonic
 // clock, one line per swap in the file SWAP_LOG names: the loading screen's
 // frames, then the show's, so the hand-over between them can be measured.
+//
+// The show starts its music once loading is over and draws its first frame
+// right after, so every swap made after the playback started is a show frame:
+// its line carries the word "show" after the time. A reader finds the first
+// show frame from the log alone, however many loading frames came before.
+//
+// The stamped show runs unattended: a fatal error's message box, which would
+// wait for a viewer, is answered at once (the message is on stderr already),
+// so the show ends with its error code instead of hanging.
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <stdio.h>
@@ -8,12 +17,18 @@
 #include <string.h>
 #include <time.h>
 
+static int playbackStarted;
+
+static void* next(const char* name) {
+    return dlsym(RTLD_NEXT, name);
+}
+
 void glfwSwapBuffers(void* window) {
     static void (*real)(void*);
     static FILE* out;
     if (!real) {
         /* ISO C has no cast from an object pointer to a function pointer. */
-        void* found = dlsym(RTLD_NEXT, "glfwSwapBuffers");
+        void* found = next("glfwSwapBuffers");
         memcpy(&real, &found, sizeof real);
     }
     if (!out) {
@@ -24,7 +39,23 @@ void glfwSwapBuffers(void* window) {
     struct timespec now;
     clock_gettime(CLOCK_MONOTONIC, &now);
     if (out) {
-        fprintf(out, "%.6f\n", (double)now.tv_sec + (double)now.tv_nsec / 1e9);
+        fprintf(out, "%.6f%s\n", (double)now.tv_sec + (double)now.tv_nsec / 1e9, playbackStarted ? " show" : "");
         fflush(out);
     }
+}
+
+// SDL's audio device: un-pausing it starts the music.
+void SDL_PauseAudioDevice(unsigned device, int pauseOn) {
+    static void (*real)(unsigned, int);
+    if (!real) {
+        void* found = next("SDL_PauseAudioDevice");
+        memcpy(&real, &found, sizeof real);
+    }
+    real(device, pauseOn);
+    if (!pauseOn) playbackStarted = 1;
+}
+
+int SDL_ShowSimpleMessageBox(unsigned flags, const char* title, const char* message, void* window) {
+    (void)flags, (void)title, (void)message, (void)window;
+    return 0;
 }
