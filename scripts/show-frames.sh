@@ -26,4 +26,18 @@ if [ "$seconds" = 0 ]; then
 else
   scripts/stamped-show.sh "$log" 1 "$seconds" ${show_args[@]+"${show_args[@]}"}
 fi
-scripts/swap-report.sh "$log" "$start"
+# The scenes' windows as the time line has them (src/scenes/scene_list.cpp).
+windows=$(mktemp)
+trap 'rm -f "$log" "$windows"' EXIT
+cat > "$windows" <<'WINDOWS'
+ink 69.4 113.0
+park 56.586208 79.4
+forever 24.7 59.586208
+pics 0.0 26.7
+outstorm 107.0 140.68965
+rocket 106.0 113.0
+cubewall 137.37931 165.6
+end 173.0 193.0
+laz0r 162.6 182.0
+WINDOWS
+scripts/swap-report.sh "$log" "$start" "$windows"

@@ -4,14 +4,18 @@
 # intervals between its frames, the frames over a 30 Hz budget, and the
 # seconds of music where frames came slowest.
 #
-#   scripts/swap-report.sh LOG START
+#   scripts/swap-report.sh LOG START [WINDOWS]
 #
 # The show's frames are the lines marked "show" (the loading screen's frames
 # come before them); START is the music time of the first of them, so that a
 # frame's music time is START plus the wall time since the first show frame.
+#
+# WINDOWS, a file of lines "NAME START END" (music times), adds per window the
+# frame interval that holds its first frame beside the median of its others:
+# a first frame much slower than the rest is work done on first use.
 set -euo pipefail
-[ $# -eq 2 ] || { echo "usage: $0 LOG START" >&2; exit 2; }
-log=$1 start=$2
+[ $# -eq 2 ] || [ $# -eq 3 ] || { echo "usage: $0 LOG START [WINDOWS]" >&2; exit 2; }
+log=$1 start=$2 windows=${3:-}
 first=$(awk '$2 == "show" { print NR; exit }' "$log")
 [ -n "$first" ] || { echo "swap-report: no show frame in $log: the show never started its music" >&2; exit 1; }
 budget=33.4  # ms: a frame later than this misses a 30 Hz display's refresh
@@ -41,3 +45,18 @@ awk '{ print int($1), $2 }' <<< "$intervals" | sort -k1,1n -k2,2n | awk '
   $1 != second { flush(); second = $1; n = 0 }
   { v[++n] = $2 }
   END { flush() }' | sort -k2,2nr -k1,1n | head -5 | awk '{ printf "  %4d s  %6.1f ms\n", $1, $2 }'
+
+[ -n "$windows" ] || exit 0
+echo "first frame against the others' median, per scene:"
+# An interval's music time is that of the frame drawn at its start.
+while read -r name from to; do
+  awk -v name="$name" -v from="$from" -v to="$to" '
+    $1 > from && $1 < to { if (!n++) first = $2; else v[n - 1] = $2 }
+    END {
+      if (n < 2) { printf "  %-9s  fewer than two frames\n", name; exit }
+      m = n - 1
+      for (i = 2; i <= m; i++) { x = v[i]; for (j = i - 1; j >= 1 && v[j] > x; j--) v[j + 1] = v[j]; v[j + 1] = x }
+      median = m % 2 ? v[(m + 1) / 2] : (v[m / 2] + v[m / 2 + 1]) / 2
+      printf "  %-9s  first %6.1f ms  median %6.1f ms\n", name, first, median
+    }' <<< "$intervals"
+done < "$windows"

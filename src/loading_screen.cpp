@@ -73,10 +73,14 @@ float loadingFade(float fraction) {
     return 1.0f - (3.0f - 2.0f * a) * (a * a);
 }
 
-void drawLoadingScreen(GLFWwindow* window, float fraction) {
+void paintLoadingScreen(float fraction) {
     const float fade = loadingFade(fraction);
     drawBands(fade);
     drawSplash(fade);
+}
+
+void drawLoadingScreen(GLFWwindow* window, float fraction) {
+    paintLoadingScreen(fraction);
     glfwSwapBuffers(window);
     glfwPollEvents();
 }

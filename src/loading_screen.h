@@ -19,5 +19,7 @@ extern int paletteIndex;  // the next palette entry; never reset
 // 1 up to fraction 0.8, then a smoothstep down to exactly 0 at fraction 1.
 float loadingFade(float fraction);
 
+// The loading picture for the fraction of steps done, into the back buffer.
+void paintLoadingScreen(float fraction);
 // One loading frame for the fraction of steps done; swaps and polls events.
 void drawLoadingScreen(GLFWwindow* window, float fraction);

@@ -20,6 +20,7 @@
 #include "shader_watch.h"
 #include "texture.h"
 #include "timeline.h"
+#include "warm_up.h"
 #include "window.h"
 
 namespace {
@@ -57,6 +58,10 @@ void loadScenes(GLFWwindow* window, LoadingDrawer drawer) {
     finishImagePrefetch();
     endLoading();
     screen.scenes = sceneList;
+    // After the loading phase, so that a uniform name a program lacks, first
+    // asked for here, reports no loading step and draws no loading frame in
+    // the middle of a scene's draw, just as when the show asks first.
+    warmUpScenes(loadingFraction(loadingStepCount(), kLoadingSteps));
     CHECK_GL("main");
 }
 

@@ -168,7 +168,8 @@ CubewallScene::CubewallScene(float start, float end) : Scene("cubewall", start, 
 }
 
 void CubewallScene::draw(float t) {
-    const float beatNow = beat();
+    // Before the music clock exists (the warm-up during loading) the beat is 0.
+    const float beatNow = music ? beat() : 0.0f;
     const CubewallFrame frame = cubewallFrame(t, beatNow, end - start, wall.width);
     if (!frame.direct) target->bind();
     clearFrame(frame);

@@ -11,7 +11,7 @@ fixture() {  # $1 loading frames before the show's
     for (i = 1; i <= 30; i++) { t += (i == 21) ? 0.050 : 0.010; printf "%.6f show\n", t }
   }'
 }
-expect() { grep -qF -- "$1" "$scratch/out.txt" || fail "report lacks \"$1\" (loading frames: $2)"; }
+expect() { grep -qF -- "$1" "$scratch/out.txt" || fail "report lacks \"$1\" (case: $2)"; }
 # The first show frame is found from the marks, whatever the loading drew.
 for loading in 2 107; do
   fixture $loading > "$log"
@@ -22,6 +22,12 @@ for loading in 2 107; do
   expect "over 33.4 ms: 1 frames (3.3 %)" $loading
   expect "    10 s    10.0 ms" $loading
 done
+# Per scene window: the interval holding its first frame beside the others'.
+printf 'early 9.5 10.15\nlate 10.19 10.5\nafter 11 12\n' > "$scratch/windows.txt"
+bash "$report" "$log" 10 "$scratch/windows.txt" > "$scratch/out.txt"
+expect "  early      first   10.0 ms  median   10.0 ms" windows
+expect "  late       first   50.0 ms  median   10.0 ms" windows
+expect "  after      fewer than two frames" windows
 # A log that ends with the loading, or with the first show frame, has nothing
 # to report on.
 fixture 2 | head -2 > "$scratch/short.log"
