@@ -14,7 +14,7 @@ trap 'rm -f "$log"' EXIT
 scripts/stamped-show.sh "$log" 10 0
 awk '
   { t[NR] = $1 }
-  $2 == "show" && !first { first = NR }
+  $NF == "show" && !first { first = NR }
   function median(a, n,   i, j, x) {
     for (i = 2; i <= n; i++) { x = a[i]; for (j = i - 1; j >= 1 && a[j] > x; j--) a[j + 1] = a[j]; a[j + 1] = x }
     return n % 2 ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2

@@ -16,12 +16,15 @@ export SDL_AUDIODRIVER=dummy
 # A clean run, stopped after three show frames near the end of the music.
 log="$scratch/swaps.log"
 with_display timeout 300 bash "$run" "$build" "$log" 3 0 --start 192 || fail "a clean stamped run ended with $?"
-loading=$(awk '$2 != "show" { n++ } $2 == "show" { exit } END { print n + 0 }' "$log")
+loading=$(awk '$NF != "show" { n++ } $NF == "show" { exit } END { print n + 0 }' "$log")
 # One frame when loading starts and one per loading step.
 [ "$loading" = 107 ] || fail "$loading loading frames before the first show frame, not 107"
 shown=$(grep -c ' show$' "$log") || true
 [ "$shown" -ge 3 ] || fail "only $shown show frames marked"
-awk 'NR > 1 && $2 != "show" && prev == "show" { exit 1 } { prev = $2 }' "$log" || fail "a loading frame after a show frame"
+awk 'NR > 1 && $NF != "show" && prev == "show" { exit 1 } { prev = $NF }' "$log" || fail "a loading frame after a show frame"
+# Each swap carries the wall-clock and the processor time, both rising.
+awk '{ n = split($0, f, " "); if (f[1] < t || f[2] < c || f[2] <= 0) exit 1; t = f[1]; c = f[2] }' "$log" ||
+  fail "a swap without rising wall-clock and processor times"
 bash "$report" "$log" 192 > /dev/null || fail "the report did not read the stamped log"
 
 # The show fails during loading (a program file is missing): the run ends

@@ -1,14 +1,15 @@
 # The frame-pacing report reads a swap log the way it is written: a fixture
 # of loading frames, then show frames (marked "show") 10 ms apart with one
-# frame 50 ms late.
+# frame 50 ms late, each stamped with wall-clock and processor time.
 source "$(dirname "$0")/common.sh"
 report="$(dirname "$0")/../../scripts/swap-report.sh"
 log="$scratch/swaps.log"
 fixture() {  # $1 loading frames before the show's
   awk -v loading="$1" 'BEGIN {
-    for (i = 0; i < loading; i++) printf "%.6f\n", 100 + i * 0.5
-    t = 101 + loading; printf "%.6f show\n", t               # the first show frame
-    for (i = 1; i <= 30; i++) { t += (i == 21) ? 0.050 : 0.010; printf "%.6f show\n", t }
+    # Wall-clock time, then processor time, which runs at half the pace.
+    for (i = 0; i < loading; i++) printf "%.6f %.6f\n", 100 + i * 0.5, 1 + i * 0.25
+    t = 101 + loading; c = 2 + loading; printf "%.6f %.6f show\n", t, c   # the first show frame
+    for (i = 1; i <= 30; i++) { d = (i == 21) ? 0.050 : 0.010; t += d; c += d / 2; printf "%.6f %.6f show\n", t, c }
   }'
 }
 expect() { grep -qF -- "$1" "$scratch/out.txt" || fail "report lacks \"$1\" (case: $2)"; }
@@ -25,8 +26,8 @@ done
 # Per scene window: the interval holding its first frame beside the others'.
 printf 'early 9.5 10.15\nlate 10.19 10.5\nafter 11 12\n' > "$scratch/windows.txt"
 bash "$report" "$log" 10 "$scratch/windows.txt" > "$scratch/out.txt"
-expect "  early      first   10.0 ms  median   10.0 ms" windows
-expect "  late       first   50.0 ms  median   10.0 ms" windows
+expect "  early      first   10.0 ms  median   10.0 ms   processor: first    5.0 ms  median    5.0 ms" windows
+expect "  late       first   50.0 ms  median   10.0 ms   processor: first   25.0 ms  median    5.0 ms" windows
 expect "  after      fewer than two frames" windows
 # A log that ends with the loading, or with the first show frame, has nothing
 # to report on.

@@ -1,10 +1,12 @@
 // Preloaded into the show to stamp every buffer swap with the monotonic
-// clock, one line per swap in the file SWAP_LOG names: the loading screen's
-// frames, then the show's, so the hand-over between them can be measured.
+// clock and the processor time the process has used (all its threads), one
+// line per swap in the file SWAP_LOG names: the loading screen's frames, then
+// the show's, so the hand-over between them can be measured. The processor
+// time shows a frame's cost even on a machine busy with other work.
 //
 // The show starts its music once loading is over and draws its first frame
 // right after, so every swap made after the playback started is a show frame:
-// its line carries the word "show" after the time. A reader finds the first
+// its line carries the word "show" after the two times. A reader finds the first
 // show frame from the log alone, however many loading frames came before.
 //
 // The stamped show runs unattended: a fatal error's message box, which would
@@ -36,10 +38,12 @@ void glfwSwapBuffers(void* window) {
         out = fopen(path ? path : "/dev/null", "w");
     }
     real(window);
-    struct timespec now;
+    struct timespec now, cpu;
     clock_gettime(CLOCK_MONOTONIC, &now);
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
     if (out) {
-        fprintf(out, "%.6f%s\n", (double)now.tv_sec + (double)now.tv_nsec / 1e9, playbackStarted ? " show" : "");
+        fprintf(out, "%.6f %.6f%s\n", (double)now.tv_sec + (double)now.tv_nsec / 1e9,
+                (double)cpu.tv_sec + (double)cpu.tv_nsec / 1e9, playbackStarted ? " show" : "");
         fflush(out);
     }
 }
