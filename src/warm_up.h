@@ -19,9 +19,10 @@
 
 class Scene;
 
-// The music times the warm-up draws, in the order of the windows: for each
-// scene two frames just after its start and one in the middle of its window,
-// so that every scene draws in the state it begins in, again, and later.
+// The music times the warm-up draws: two frames just after each scene's
+// start and one in the middle of its window, so that every scene draws in the
+// state it begins in, again, and later; but the ink scene, the dearest, draws
+// only at its start and at one moment on screen, which its neighbours share.
 std::vector<float> warmUpTimes(const SceneWindow (&windows)[kSceneCount]);
 
 // Draws the show at each warm-up time into the bound framebuffer (in a corner
