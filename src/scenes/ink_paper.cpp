@@ -9,8 +9,10 @@
 namespace {
 struct PaperCopy {
     RenderTarget* pixels = nullptr;
-    // What the copy was taken from; framebuffer -1 while there is none.
+    // What the copy was taken from; framebuffer -1 while there is none. The
+    // program too: a live shader reload gives the paper a new one.
     GLint framebuffer = -1;
+    GLuint program = 0;
     GLint viewport[4] = {0, 0, 0, 0};
     float alpha = 0.0f;
 };
@@ -60,7 +62,8 @@ void drawInkPaper(float alpha, bool intoScreenTarget) {
     GLint v[4];
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
     glGetIntegerv(GL_VIEWPORT, v);
-    if (framebuffer == c.framebuffer && sameViewport(v, c.viewport) && alpha == c.alpha) {
+    if (framebuffer == c.framebuffer && sameViewport(v, c.viewport) && alpha == c.alpha &&
+        paperProgram->program == c.program) {
         blit(c, framebuffer, v, false);
         return;
     }
@@ -68,6 +71,7 @@ void drawInkPaper(float alpha, bool intoScreenTarget) {
     if (v[2] > c.pixels->width || v[3] > c.pixels->height) return;
     blit(c, framebuffer, v, true);
     c.framebuffer = framebuffer;
+    c.program = paperProgram->program;
     for (int i = 0; i < 4; ++i) c.viewport[i] = v[i];
     c.alpha = alpha;
 }

@@ -6,8 +6,9 @@
 // So the first time the paper is drawn into a framebuffer at a viewport and
 // opacity, its pixels are copied aside, and later frames with the same three
 // copy them back instead of shading the grain again: the same bytes, at a
-// fraction of the cost. Anything else (a resized window, a new opacity)
-// draws the paper with its program again and takes a new copy.
+// fraction of the cost. Anything else (a resized window, a new opacity, a
+// program rebuilt by a live shader reload) draws the paper with its program
+// again and takes a new copy.
 #pragma once
 
 class ShaderProgram;
