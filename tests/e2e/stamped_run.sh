@@ -16,12 +16,14 @@ export SDL_AUDIODRIVER=dummy
 # A clean run, stopped after three show frames near the end of the music.
 log="$scratch/swaps.log"
 with_display timeout 300 bash "$run" "$build" "$log" 3 0 --start 192 || fail "a clean stamped run ended with $?"
-loading=$(awk '$NF != "show" { n++ } $NF == "show" { exit } END { print n + 0 }' "$log")
+head -1 "$log" | grep -q ' exec$' || fail "the first line is not the program's start: $(head -1 "$log")"
+loading=$(awk '$NF == "exec" { next } $NF != "show" { n++ } $NF == "show" { exit } END { print n + 0 }' "$log")
 # One frame when loading starts and one per loading step.
 [ "$loading" = 107 ] || fail "$loading loading frames before the first show frame, not 107"
 shown=$(grep -c ' show$' "$log") || true
 [ "$shown" -ge 3 ] || fail "only $shown show frames marked"
 awk 'NR > 1 && $NF != "show" && prev == "show" { exit 1 } { prev = $NF }' "$log" || fail "a loading frame after a show frame"
+[ "$(grep -c ' exec$' "$log")" = 1 ] || fail "more than one start marked"
 # Each swap carries the wall-clock and the processor time, both rising.
 awk '{ n = split($0, f, " "); if (f[1] < t || f[2] < c || f[2] <= 0) exit 1; t = f[1]; c = f[2] }' "$log" ||
   fail "a swap without rising wall-clock and processor times"
