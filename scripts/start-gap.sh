@@ -7,12 +7,18 @@
 # frames; the stamps mark the show's frames, so the loading frames are the
 # lines before the first of them, however many there are.
 #
-#   scripts/start-gap.sh
+#   scripts/start-gap.sh          # builds and plays this tree's show
+#   scripts/start-gap.sh LOG      # reads a log scripts/stamped-run.sh wrote,
+#                                 # e.g. of another build
 set -euo pipefail
 cd "$(dirname "$0")/.."
-log=$(mktemp)
-trap 'rm -f "$log"' EXIT
-scripts/stamped-show.sh "$log" 10 0
+if [ $# -ge 1 ]; then
+  log=$1
+else
+  log=$(mktemp)
+  trap 'rm -f "$log"' EXIT
+  scripts/stamped-show.sh "$log" 10 0
+fi
 awk '
   $NF == "exec" { exec = $1; next }
   { t[++n] = $1 }
