@@ -6,7 +6,8 @@
 #   scripts/show-frames.sh                      # the whole show, about 3.5 minutes
 #   scripts/show-frames.sh --start 60 --seconds 20
 #
-# --start goes to the show; --seconds stops it after that long.
+# --start goes to the show; --seconds stops it that long after its first
+# frame. Fails when the show fails or draws no show frames.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 start=0 seconds=0 show_args=()
@@ -19,12 +20,24 @@ while [ $# -gt 0 ]; do
 done
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
-# The loading screen draws one frame when loading starts and one per loading
-# step (106 in a clean run): the show's first frame is swap 108.
-first=108
+# The stamps mark the show's frames, whatever the number of loading frames.
 if [ "$seconds" = 0 ]; then
   scripts/stamped-show.sh "$log" 0 0 ${show_args[@]+"${show_args[@]}"}
 else
-  scripts/stamped-show.sh "$log" "$first" "$seconds" ${show_args[@]+"${show_args[@]}"}
+  scripts/stamped-show.sh "$log" 1 "$seconds" ${show_args[@]+"${show_args[@]}"}
 fi
-scripts/swap-report.sh "$log" "$first" "$start"
+# The scenes' windows as the time line has them (src/scenes/scene_list.cpp).
+windows=$(mktemp)
+trap 'rm -f "$log" "$windows"' EXIT
+cat > "$windows" <<'WINDOWS'
+ink 69.4 113.0
+park 56.586208 79.4
+forever 24.7 59.586208
+pics 0.0 26.7
+outstorm 107.0 140.68965
+rocket 106.0 113.0
+cubewall 137.37931 165.6
+end 173.0 193.0
+laz0r 162.6 182.0
+WINDOWS
+scripts/swap-report.sh "$log" "$start" "$windows"

@@ -1,25 +1,33 @@
 #!/usr/bin/env bash
-# Reads a log of buffer swaps (one monotonic time in seconds per line, as the
-# swap-stamping library writes it) and reports the show's frame pacing: the
+# Reads a log of buffer swaps (per line the monotonic time and the process's
+# processor time in seconds, as the swap-stamping library writes them) and reports the show's frame pacing: the
 # intervals between its frames, the frames over a 30 Hz budget, and the
 # seconds of music where frames came slowest.
 #
-#   scripts/swap-report.sh LOG FIRST START
+#   scripts/swap-report.sh LOG START [WINDOWS]
 #
-# FIRST is the line of the first show frame (the loading screen's frames come
-# before it) and START the music time of that frame, so that a frame's music
-# time is START plus the wall time since the first show frame.
+# The show's frames are the lines marked "show" (the loading screen's frames
+# come before them); START is the music time of the first of them, so that a
+# frame's music time is START plus the wall time since the first show frame.
+#
+# WINDOWS, a file of lines "NAME START END" (music times), adds per window the
+# frame interval that holds its first frame beside the median of its others,
+# in wall-clock and in processor time (which a busy machine inflates far
+# less): a first frame much slower than the rest is work done on first use.
 set -euo pipefail
-[ $# -eq 3 ] || { echo "usage: $0 LOG FIRST START" >&2; exit 2; }
-log=$1 first=$2 start=$3
+[ $# -eq 2 ] || [ $# -eq 3 ] || { echo "usage: $0 LOG START [WINDOWS]" >&2; exit 2; }
+log=$1 start=$2 windows=${3:-}
+first=$(awk '$NF == "show" { print NR; exit }' "$log")
+[ -n "$first" ] || { echo "swap-report: no show frame in $log: the show never started its music" >&2; exit 1; }
 budget=33.4  # ms: a frame later than this misses a 30 Hz display's refresh
 
-# One line per show frame after the first: music time, interval in ms.
+# One line per show frame after the first: music time, interval in ms, and
+# the processor time the process used in that interval, in ms.
 intervals=$(awk -v first="$first" -v start="$start" '
   NR == first { t0 = $1 }
-  NR > first { printf "%.3f %.3f\n", start + prev - t0, ($1 - prev) * 1000 }
-  { prev = $1 }' "$log")
-[ -n "$intervals" ] || { echo "swap-report: no show frames after line $first of $log" >&2; exit 1; }
+  NR > first { printf "%.3f %.3f %.3f\n", start + prev - t0, ($1 - prev) * 1000, ($2 - cpu) * 1000 }
+  { prev = $1; cpu = $2 }' "$log")
+[ -n "$intervals" ] || { echo "swap-report: only one show frame in $log" >&2; exit 1; }
 
 sorted=$(cut -d' ' -f2 <<< "$intervals" | sort -n)
 count=$(wc -l <<< "$sorted")
@@ -39,3 +47,20 @@ awk '{ print int($1), $2 }' <<< "$intervals" | sort -k1,1n -k2,2n | awk '
   $1 != second { flush(); second = $1; n = 0 }
   { v[++n] = $2 }
   END { flush() }' | sort -k2,2nr -k1,1n | head -5 | awk '{ printf "  %4d s  %6.1f ms\n", $1, $2 }'
+
+[ -n "$windows" ] || exit 0
+echo "first frame against the others' median, per scene:"
+# An interval's music time is that of the frame drawn at its start.
+while read -r name from to; do
+  awk -v name="$name" -v from="$from" -v to="$to" '
+    function median(a, m,   i, j, x) {
+      for (i = 2; i <= m; i++) { x = a[i]; for (j = i - 1; j >= 1 && a[j] > x; j--) a[j + 1] = a[j]; a[j + 1] = x }
+      return m % 2 ? a[(m + 1) / 2] : (a[m / 2] + a[m / 2 + 1]) / 2
+    }
+    $1 > from && $1 < to { if (!n++) { first = $2; firstCpu = $3 } else { v[n - 1] = $2; c[n - 1] = $3 } }
+    END {
+      if (n < 2) { printf "  %-9s  fewer than two frames\n", name; exit }
+      printf "  %-9s  first %6.1f ms  median %6.1f ms   processor: first %6.1f ms  median %6.1f ms\n",
+        name, first, median(v, n - 1), firstCpu, median(c, n - 1)
+    }' <<< "$intervals"
+done < "$windows"

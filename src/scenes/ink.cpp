@@ -8,7 +8,9 @@
 #include "runtime/gl.h"
 #include "audio/music.h"
 #include "runtime/render_target.h"
+#include "runtime/screen.h"
 #include "scenes/ink_blot.h"
+#include "scenes/ink_paper.h"
 #include "scenes/ink_schedule.h"
 #include "scenes/scenes.h"
 #include "runtime/shader.h"
@@ -17,19 +19,6 @@
 namespace {
 
 InkBlot* blots[kInkBlotCount];
-ShaderProgram* paperProgram;
-
-void drawPaper(float clock) {
-    ShaderProgram* p = paperProgram;
-    glUseProgram(p->program);
-    glUniformMatrix2fv(p->uniform("u_papermat"), 1, GL_FALSE, kPaperMatrix);
-    glUniform4f(p->uniform("u_color"), 1.0f, 1.0f, 1.0f, 1.0f);
-    glUniform1f(p->uniform("u_offset"), 0.81f);
-    glUniform1f(p->uniform("u_scale"), 1.585f);
-    glUniform1f(p->uniform("u_alpha"), inkPaperAlpha(clock));
-    drawQuad({-1.0f, -1.0f}, {1.0f, -1.0f}, {-1.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, 1.0f}, {1.0f, 0.0f});
-    glUseProgram(0);
-}
 
 }  // namespace
 
@@ -41,7 +30,7 @@ InkScene::InkScene(float start, float end) : Scene("ink", start, end) {
         inkShared.textures[i - 1] = new Texture(path, 0, 0);
     }
     for (int k = 0; k < kInkBlotCount; ++k) blots[k] = new InkBlot(kInkBlotSettings[k]);
-    paperProgram = new ShaderProgram("data/glsl/ink_bg.glsl");
+    makeInkPaper(new ShaderProgram("data/glsl/ink_bg.glsl"), screen.width, screen.height);
     inkShared.blobProgram = new ShaderProgram("data/glsl/alpha_tex.glsl");
     inkShared.combineProgram = new ShaderProgram("data/glsl/ink_combine.glsl");
     inkShared.blotTarget = new RenderTarget(1024, 1024, GL_R8, false);
@@ -54,7 +43,7 @@ void InkScene::draw(float x) {
     const bool redirect = inkDrawsToScreenTarget(clock, music ? music->time() : 0.0f);
     if (redirect) screenTarget->bind();
     // 3. The paper replaces whatever the framebuffer held (blending is off).
-    drawPaper(clock);
+    drawInkPaper(inkPaperAlpha(clock), redirect);
     // 4-5. The blots in table order, later ones over earlier ones.
     for (int k = 0; k < kInkBlotCount; ++k) {
         const InkBlotWeights w = inkBlotWeights(kInkSchedule[k], clock);

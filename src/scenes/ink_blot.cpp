@@ -1,6 +1,8 @@
 #include "scenes/ink_blot.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "runtime/draw.h"
 #include "runtime/gl.h"
@@ -15,6 +17,36 @@ namespace {
 // Worked out in double once, before anything runs.
 const float kCos15 = static_cast<float>(std::cos(0.2617993950843811));
 const float kSin15 = static_cast<float>(std::sin(0.2617993950843811));
+
+// The spots of the tree being drawn, four vertices each, in drawing order:
+// one client-side array that every spot's draw takes its four vertices from,
+// so the attribute arrays are set up once per tree rather than once per spot.
+// Sized at load for the largest tree; the texture corners, the same for
+// every spot, are written then too.
+struct SpotArrays {
+    std::vector<float> positions;  // 12 floats a spot
+    std::vector<float> uvs;        // 8 floats a spot
+    std::vector<Vec2> centers;
+    std::vector<float> factors;
+} spots;
+
+void makeRoomForSpots(size_t count) {
+    if (spots.centers.size() >= count) return;
+    const QuadVertices unit = quadVertices({}, {}, {}, {}, {0.0f, 0.0f}, {1.0f, 1.0f});
+    spots.uvs.clear();
+    for (size_t i = 0; i < count; ++i) spots.uvs.insert(spots.uvs.end(), unit.uvs, unit.uvs + 8);
+    spots.positions.resize(count * 12);
+    spots.centers.resize(count);
+    spots.factors.resize(count);
+}
+
+std::vector<int> parentsOf(const InkTree& tree) {
+    std::vector<int> parents(tree.nodes.size(), 0);
+    for (size_t i = 0; i < tree.nodes.size(); ++i) {
+        for (int child : tree.nodes[i].children) parents[static_cast<size_t>(child)] = static_cast<int>(i);
+    }
+    return parents;
+}
 }  // namespace
 
 const float kPaperMatrix[4] = {kCos15, -kSin15, kSin15, kCos15};
@@ -22,30 +54,59 @@ const float kPaperMatrix[4] = {kCos15, -kSin15, kSin15, kCos15};
 InkBlot::InkBlot(const InkBlotSettings& s)
     : settings(s),
       tree(generateInkTree(s)),
-      overlayTexture(inkShared.textures[s.overlayIndex < kInkBlobTexture ? s.overlayIndex : kInkBlobTexture]) {}
-
-void InkBlot::drawNode(int index, float growth, Vec2 parent, float time, SpotPass& pass) const {
-    const InkNode& node = tree.nodes[static_cast<size_t>(index)];
-    const InkSpot spot = inkSpot(node, growth, parent, time);
-    // A spot whose pulse has taken its factor to zero or below adds nothing
-    // (its opacity clamps to 0 and the blend adds 0): an empty scissor box
-    // spares shading its square, the draw itself stays.
-    const bool adds = spot.factor > 0.0f;
-    if (adds) includeSpot(pass.bounds, spot);
-    if (adds == pass.shut) {
-        pass.shut = !adds;
-        const GLint* v = pass.viewport;
-        glScissor(v[0], v[1], adds ? v[2] : 0, adds ? v[3] : 0);
-    }
-    glUniform1f(pass.factorLocation, spot.factor);
-    const float h = spot.side / 2.0f;
-    const Vec2 c = spot.center;
-    drawQuad({c.x - h, c.y - h}, {c.x + h, c.y - h}, {c.x - h, c.y + h}, {c.x + h, c.y + h}, {0.0f, 0.0f},
-             {1.0f, 1.0f});
-    for (int child : node.children) drawNode(child, growth, spot.center, time, pass);
+      overlayTexture(inkShared.textures[s.overlayIndex < kInkBlobTexture ? s.overlayIndex : kInkBlobTexture]),
+      parents(parentsOf(tree)) {
+    makeRoomForSpots(tree.nodes.size());
 }
 
-InkRect InkBlot::renderTree(float time, float growth) const {
+// The nodes are stored depth-first in pre-order, the order the spots are
+// drawn in, and a parent comes before its children: one pass in store order
+// places every spot from its parent's centre.
+InkRect InkBlot::placeSpots(float time, float growth) const {
+    InkRect bounds = emptyInkRect();
+    for (size_t i = 0; i < tree.nodes.size(); ++i) {
+        const Vec2 parent = i == 0 ? Vec2{0.0f, 0.0f} : spots.centers[static_cast<size_t>(parents[i])];
+        const InkSpot spot = inkSpot(tree.nodes[i], growth, parent, time);
+        // A spot whose pulse has taken its factor to zero or below adds nothing.
+        if (spot.factor > 0.0f) includeSpot(bounds, spot);
+        const float h = spot.side / 2.0f;
+        const Vec2 c = spot.center;
+        const QuadVertices quad = quadVertices({c.x - h, c.y - h}, {c.x + h, c.y - h}, {c.x - h, c.y + h},
+                                               {c.x + h, c.y + h}, {0.0f, 0.0f}, {1.0f, 1.0f});
+        std::copy(quad.positions, quad.positions + 12, &spots.positions[i * 12]);
+        spots.centers[i] = c;
+        spots.factors[i] = spot.factor;
+    }
+    return bounds;
+}
+
+void InkBlot::drawSpots(GLint factorLocation, const ScissorBox& within) const {
+    const ScissorBox& b = within;
+    glScissor(b.x, b.y, b.width, b.height);
+    glEnable(GL_SCISSOR_TEST);
+    glEnableVertexAttribArray(kSlotPosition);
+    glVertexAttribPointer(kSlotPosition, 3, GL_FLOAT, GL_FALSE, 0, spots.positions.data());
+    glEnableVertexAttribArray(kSlotTexCoord);
+    glVertexAttribPointer(kSlotTexCoord, 2, GL_FLOAT, GL_FALSE, 0, spots.uvs.data());
+    bool shut = false;
+    for (size_t i = 0; i < tree.nodes.size(); ++i) {
+        // A spot that adds nothing (its opacity clamps to 0 and the blend
+        // adds 0) gets an empty scissor box: its square is not shaded, the
+        // draw itself stays.
+        const bool adds = spots.factors[i] > 0.0f;
+        if (adds == shut) {
+            shut = !adds;
+            glScissor(b.x, b.y, adds ? b.width : 0, adds ? b.height : 0);
+        }
+        glUniform1f(factorLocation, spots.factors[i]);
+        glDrawArrays(GL_QUADS, static_cast<GLint>(i * 4), 4);
+    }
+    glDisableVertexAttribArray(kSlotPosition);
+    glDisableVertexAttribArray(kSlotTexCoord);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+InkRect InkBlot::renderTree(float time, float growth, const ScissorBox* within) const {
     setBlendMode(kBlendAdd);
     ShaderProgram* p = inkShared.blobProgram;
     const Mat4 m = inkTreeMatrix(settings);
@@ -57,16 +118,14 @@ InkRect InkBlot::renderTree(float time, float growth) const {
     glEnable(GL_TEXTURE_2D);
     glBindTexture(GL_TEXTURE_2D, inkShared.textures[kInkBlobTexture]->id);
     glUniform1i(p->uniform("tex"), 0);
+    const InkRect bounds = placeSpots(time, growth);
+    GLint v[4];
+    glGetIntegerv(GL_VIEWPORT, v);
     // u_factor is looked up once per tree rather than once per spot.
-    SpotPass pass{p->uniform("u_factor"), emptyInkRect(), {0, 0, 0, 0}, false};
-    glGetIntegerv(GL_VIEWPORT, pass.viewport);
-    glScissor(pass.viewport[0], pass.viewport[1], pass.viewport[2], pass.viewport[3]);
-    glEnable(GL_SCISSOR_TEST);
-    drawNode(0, growth, {0.0f, 0.0f}, time, pass);
-    glDisable(GL_SCISSOR_TEST);
+    drawSpots(p->uniform("u_factor"), within ? *within : ScissorBox{v[0], v[1], v[2], v[3]});
     glUseProgram(0);
     setBlendMode(kBlendOff);
-    return pass.bounds;
+    return bounds;
 }
 
 void InkBlot::composite(float time, float growth, float overlay) const {
@@ -75,10 +134,11 @@ void InkBlot::composite(float time, float growth, float overlay) const {
     target->bind();
     glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
     glClear(GL_COLOR_BUFFER_BIT);
-    const InkRect treeBounds = renderTree(time, shrunk);
+    const Mat4 placement = inkPlacementMatrix(settings, screen.inverseAspect);
+    const ScissorBox visible = inkVisibleMaskBox(placement, target->width);
+    const InkRect treeBounds = renderTree(time, shrunk, &visible);
     target->unbind();
 
-    const Mat4 placement = inkPlacementMatrix(settings, screen.inverseAspect);
     const Mat2 ovl = inkOverlayMatrix(settings, overlayTexture->aspect);
     setBlendMode(kBlendAlpha);
     ShaderProgram* p = inkShared.combineProgram;

@@ -3,6 +3,8 @@
 // paper, with a text image rising inside it.
 #pragma once
 
+#include <vector>
+
 #include "runtime/gl.h"
 #include "scenes/ink_blot_bounds.h"
 #include "scenes/ink_blot_tree.h"
@@ -33,7 +35,9 @@ public:
 
     // Draws the tree into the bound framebuffer with the spots added up;
     // returns the rectangle the spots cover, in tree units.
-    InkRect renderTree(float time, float growth) const;
+    // Spots are added up only inside within (in the bound framebuffer's
+    // pixels), all over the viewport without it.
+    InkRect renderTree(float time, float growth, const ScissorBox* within = nullptr) const;
     // Renders the mask into blotTarget and lays it over the framebuffer
     // that was bound before.
     void composite(float time, float growth, float overlay) const;
@@ -43,14 +47,13 @@ public:
     Texture* overlayTexture;
 
 private:
-    // What the walk over the tree carries: where u_factor goes, the
-    // rectangle the spots cover so far, the scissor box of the whole target
-    // and whether the last spot was shut out by an empty one.
-    struct SpotPass {
-        GLint factorLocation;
-        InkRect bounds;
-        GLint viewport[4];
-        bool shut;
-    };
-    void drawNode(int index, float growth, Vec2 parent, float time, SpotPass& pass) const;
+    // Where each spot of the tree lands at (time, growth), in drawing order,
+    // into the shared spot arrays; returns the rectangle the spots that add
+    // ink cover, in tree units.
+    InkRect placeSpots(float time, float growth) const;
+    void drawSpots(GLint factorLocation, const ScissorBox& within) const;
+
+    // Each node's parent (the root's is 0, itself): worked out at load so the
+    // spots can be placed in one pass in drawing order.
+    std::vector<int> parents;
 };

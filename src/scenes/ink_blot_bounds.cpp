@@ -118,3 +118,61 @@ ScissorBox inkCompositeScissor(const InkRect& uvBounds, const Mat4& placement, c
     return {static_cast<int>(left), static_cast<int>(bottom), static_cast<int>(right - left),
             static_cast<int>(top - bottom)};
 }
+
+namespace {
+// A convex polygon of at most eight corners: the unit quad cut by the four
+// sides of the screen.
+struct Polygon {
+    Vec2 p[8];
+    int n = 0;
+};
+
+// Keeps the part of poly where a x + b y + c <= 0.
+Polygon clipBy(const Polygon& poly, float a, float b, float c) {
+    Polygon out;
+    for (int i = 0; i < poly.n; ++i) {
+        const Vec2 p = poly.p[i], q = poly.p[(i + 1) % poly.n];
+        const float dp = a * p.x + b * p.y + c, dq = a * q.x + b * q.y + c;
+        if (dp <= 0.0f) out.p[out.n++] = p;
+        if ((dp < 0.0f && dq > 0.0f) || (dp > 0.0f && dq < 0.0f)) {
+            const float s = dp / (dp - dq);
+            out.p[out.n++] = {p.x + (q.x - p.x) * s, p.y + (q.y - p.y) * s};
+        }
+    }
+    return out;
+}
+}  // namespace
+
+ScissorBox inkVisibleMaskBox(const Mat4& placement, int maskSize) {
+    const float* m = placement.m;
+    if (m[3] != 0.0f || m[7] != 0.0f || m[15] != 1.0f) return {0, 0, maskSize, maskSize};
+    // The quad's points q whose device coordinates p = A q + b lie on the
+    // screen, -1 <= p <= 1 on both axes.
+    Polygon quad;
+    quad.n = 4;
+    quad.p[0] = {-0.5f, -0.5f};
+    quad.p[1] = {0.5f, -0.5f};
+    quad.p[2] = {0.5f, 0.5f};
+    quad.p[3] = {-0.5f, 0.5f};
+    for (int axis = 0; axis < 2; ++axis) {
+        const float a = m[axis], b = m[4 + axis], c = m[12 + axis];
+        quad = clipBy(quad, a, b, c - 1.0f);
+        quad = clipBy(quad, -a, -b, -c - 1.0f);
+    }
+    if (quad.n == 0) return {0, 0, 0, 0};
+    InkRect uv = emptyInkRect();
+    for (int i = 0; i < quad.n; ++i) {
+        // The texture coordinate drawUnitQuad gives the point.
+        const float u = (quad.p[i].x + 0.5f) * 0.998f + 0.001f, v = (quad.p[i].y + 0.5f) * 1.002f - 0.001f;
+        if (isEmpty(uv)) uv = {u, v, u, v};
+        include(uv, u, v);
+    }
+    const float size = static_cast<float>(maskSize), grow = 2.0f;
+    const float left = std::max(std::floor(uv.x0 * size) - grow, 0.0f);
+    const float bottom = std::max(std::floor(uv.y0 * size) - grow, 0.0f);
+    const float right = std::min(std::ceil(uv.x1 * size) + grow, size);
+    const float top = std::min(std::ceil(uv.y1 * size) + grow, size);
+    if (right <= left || top <= bottom) return {0, 0, 0, 0};
+    return {static_cast<int>(left), static_cast<int>(bottom), static_cast<int>(right - left),
+            static_cast<int>(top - bottom)};
+}

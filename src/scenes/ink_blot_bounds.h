@@ -38,3 +38,11 @@ struct ScissorBox {
 // placed by placement, covers where its texture coordinates lie in uvBounds,
 // grown by two pixels; width and height are 0 when nothing is covered.
 ScissorBox inkCompositeScissor(const InkRect& uvBounds, const Mat4& placement, const int viewport[4]);
+
+// The part of the mask (maskSize texels square) the composite can read: the
+// unit quad, placed by placement, may reach past the edges of the screen, and
+// mask texels that land off screen are never sampled, so spots need not be
+// added up there. A box in the mask's pixels, grown by two texels for linear
+// fetches and rounding; the whole mask when placement is not affine.
+// Pure: the unit quad is cut by the screen's four sides in quad units.
+ScissorBox inkVisibleMaskBox(const Mat4& placement, int maskSize);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "scenes/ink_blot_bounds.h"
@@ -127,6 +128,40 @@ TEST(InkBlotBounds, ScissorBoxCoversThePlacedRectangleWithinTheViewport) {
         EXPECT_EQ(b.y, c.box.y) << c.uv.x0;
         EXPECT_EQ(b.width, c.box.width) << c.uv.x0;
         EXPECT_EQ(b.height, c.box.height) << c.uv.x0;
+    }
+}
+
+// The composite samples the mask only where its quad lands on the screen:
+// every texel a linear fetch reads there lies in the visible box, for each
+// blot's placement on a 16:9 screen; blot 6, whose mask reaches well past
+// the top of the screen, adds up its spots in less than the whole mask.
+TEST(InkBlotBounds, VisibleMaskBoxHoldsEveryTexelTheScreenSamples) {
+    constexpr int kMask = 1024;
+    for (int k = 0; k < kInkBlotCount; ++k) {
+        const Mat4 placement = inkPlacementMatrix(kInkBlotSettings[k], 0.5625f);
+        const ScissorBox box = inkVisibleMaskBox(placement, kMask);
+        const float* m = placement.m;
+        for (int i = 0; i <= 400; ++i) {
+            for (int j = 0; j <= 400; ++j) {
+                // A point of the unit quad, its texture coordinate as drawUnitQuad gives it.
+                const float qx = static_cast<float>(i) / 400.0f - 0.5f, qy = static_cast<float>(j) / 400.0f - 0.5f;
+                const float px = m[0] * qx + m[4] * qy + m[12], py = m[1] * qx + m[5] * qy + m[13];
+                if (std::fabs(px) >= 1.0f || std::fabs(py) >= 1.0f) continue;
+                const float u = (qx + 0.5f) * 0.998f + 0.001f, v = (qy + 0.5f) * 1.002f - 0.001f;
+                // The texels a linear fetch at (u, v) reads, clamped to the edge.
+                const int tx = static_cast<int>(std::floor(u * kMask - 0.5f)), ty = static_cast<int>(std::floor(v * kMask - 0.5f));
+                const auto edge = [](int t) { return std::min(std::max(t, 0), kMask - 1); };
+                for (int x : {edge(tx), edge(tx + 1)}) {
+                    for (int y : {edge(ty), edge(ty + 1)}) {
+                        ASSERT_TRUE(x >= box.x && x < box.x + box.width && y >= box.y && y < box.y + box.height)
+                            << "blot " << k << " texel " << x << ", " << y;
+                    }
+                }
+            }
+        }
+        if (k == 6) {
+            EXPECT_LT(box.height, kMask) << "blot 6 skips the mask above the screen";
+        }
     }
 }
 
