@@ -1,0 +1,25 @@
+#include "scene_cuts.h"
+
+namespace veldmarch::music {
+
+std::vector<SceneCut> veldmarchCuts() {
+  constexpr double kFirstStep = -1.0;
+  return {
+      // The cog appears at 24.7 s; the riser runs on to the bar line at 24.83 s.
+      {"forever", "machine", 60.0, nullptr},
+      {"park", "park", kFirstStep, nullptr},
+      {"ink", "dusk", kFirstStep, nullptr},
+      {"ink alone", "ink", kFirstStep,
+       "the park fades out under the ink already on screen; nothing new appears to strike"},
+      {"rocket", "rocket", kFirstStep, nullptr},
+      {"outstorm", "storm", kFirstStep, nullptr},
+      {"cubewall", "lead-in", kFirstStep,
+       "the wall is seen building for eight beats; its hit is the next cut"},
+      {"wall", "wall", kFirstStep, nullptr},
+      {"laz0r", "lasers", kFirstStep, nullptr},
+      {"shards", "shards", kFirstStep, nullptr},
+      {"end", "grill", kFirstStep, nullptr},
+  };
+}
+
+}  // namespace veldmarch::music
