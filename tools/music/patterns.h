@@ -45,7 +45,6 @@ inline Pattern octaveBass() { return chordSteps("..R...O...R...O."); }
 inline Pattern heldChord() { return chordSteps("c---------------"); }
 inline Pattern offbeatStabs() { return chordSteps("..C...C...C...C."); }
 inline Pattern liftStabs() { return chordSteps("C--C--C--C--C-C-"); }
-inline Pattern choppedStabs() { return chordSteps("C..C..C..C..C.C."); }
 inline Pattern lastChord() { return chordSteps("C-------........"); }
 inline Pattern shards() { return chordSteps("C-.C.CC.C.C.CC.C"); }
 inline Pattern shatter() { return chordSteps(".C-------......."); }  // a sixteenth late, like launch()
