@@ -9,7 +9,7 @@ std::vector<SceneCut> veldmarchCuts() {
       {"forever", "machine", 60.0, nullptr},
       {"park", "park", kFirstStep, nullptr},
       {"ink", "dusk", kFirstStep,
-       "the ink starts under the park, which is still drawn over it: the drums step back and a low boom "
+       "the ink starts under the park, which is still drawn over it: the drums step back and a dark chord "
        "marks the change, the theme carries on"},
       {"ink alone", "ink", kFirstStep,
        "the park fades out under the ink already on screen; nothing new appears to strike"},
