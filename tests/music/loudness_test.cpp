@@ -1,15 +1,16 @@
-// The loudness meter against reference signals, and the limiter and
-// mastering built on it.
+// The loudness the mastering steers by (libebur128) against reference
+// signals, the limiter's true-peak detector, and the limiter and mastering.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
 
 #include "limiter.h"
-#include "loudness.h"
+#include "loudness_curve.h"
 #include "master.h"
 #include "stereo_buffer.h"
 #include "timing.h"
+#include "true_peak.h"
 
 namespace veldmarch::music {
 namespace {
@@ -34,6 +35,10 @@ StereoBuffer sineSegments(const std::vector<Tone>& segments, double hz = 1000.0)
     }
   }
   return out;
+}
+
+double integratedLoudness(const StereoBuffer& s) {
+  return integratedLufs(s, 0.0, static_cast<double>(s.frames()) / kSampleRate);
 }
 
 TEST(LoudnessMeter, ReadsReferenceSignals) {
@@ -62,12 +67,6 @@ TEST(LoudnessMeter, OneChannelReadsThreeDecibelsLess) {
 
 TEST(LoudnessMeter, SilenceHasNoLoudness) {
   EXPECT_TRUE(std::isinf(integratedLoudness(StereoBuffer(kSampleRate * 5))));
-}
-
-TEST(LoudnessMeter, WindowReadsOnlyItsStretch) {
-  const StereoBuffer s = sineSegments({{5, -30}, {5, -18}});
-  EXPECT_NEAR(windowLoudness(s, kSampleRate, 4 * kSampleRate), -30.0, 0.1);
-  EXPECT_NEAR(windowLoudness(s, 6 * kSampleRate, 9 * kSampleRate), -18.0, 0.1);
 }
 
 TEST(TruePeak, FindsPeaksBetweenSamples) {

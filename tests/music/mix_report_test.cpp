@@ -3,9 +3,9 @@
 // the song for what the limiter did.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
-#include "loudness.h"
 #include "mp3_reader.h"
 #include "song.h"
 #include "song_renderer.h"
@@ -37,13 +37,9 @@ class MixReport : public ::testing::Test {
 std::unique_ptr<DecodedTrack> MixReport::track_;
 std::unique_ptr<SongReport> MixReport::report_;
 
-TEST_F(MixReport, IsMasteredForListeningAndTheHandMeterAgrees) {
+TEST_F(MixReport, IsMasteredForListening) {
   EXPECT_NEAR(report().integratedLufs, -14.0, 1.0);
   EXPECT_LE(report().truePeakDbtp, -1.0);
-  // The mastering stage steers by its own BS.1770 meter; it must read the
-  // song as libebur128 does.
-  EXPECT_NEAR(integratedLoudness(track_->audio), report().integratedLufs, 0.1);
-  EXPECT_NEAR(toDb(truePeak(track_->audio)), report().truePeakDbtp, 0.2);
 }
 
 TEST_F(MixReport, TheStormLandsOnItsDownbeat) {
@@ -68,6 +64,48 @@ TEST_F(MixReport, TheWallIsTheClimaxAndTheLimiterBarelyWorks) {
   EXPECT_GT(wall.beatContrastDb, 6.0);
 }
 
+TEST_F(MixReport, TheStormHitsHarderThanItsBuild) {
+  // The downbeat itself tops the loudest moment of the rocket's build, not
+  // only the silence before it; and the storm stands above the park.
+  const SectionFigures &rocket = section("rocket"), &storm = section("storm"), &park = section("park");
+  EXPECT_GE(storm.cueLufs - rocket.maxMomentaryLufs, 1.0);
+  EXPECT_GE(storm.integratedLufs - park.integratedLufs, 2.0);
+}
+
+TEST_F(MixReport, TheWallStandsWellAboveTheStormAndIsNotItsNarrowestSection) {
+  const SectionFigures &storm = section("storm"), &wall = section("wall");
+  EXPECT_GE(wall.integratedLufs - storm.integratedLufs, 2.5);
+  EXPECT_EQ(wall.bars.bars, 13);
+  EXPECT_GE(wall.sideToMidAbove150Db, storm.sideToMidAbove150Db);
+}
+
+TEST_F(MixReport, EveryCutThatShouldStrikeArrivesWithAHit) {
+  for (const CutFigures& cut : report().cuts) {
+    SCOPED_TRACE(cut.scene);
+    if (cut.soft) continue;
+    EXPECT_GE(cut.onsetPercentile, 90.0);
+    EXPECT_LE(std::abs(cut.onsetOffset), 0.010);
+    EXPECT_GE(cut.stepLu, 1.5);
+  }
+}
+
+TEST_F(MixReport, NoHoleAtACutButTheDesignedSilences) {
+  for (const CutFigures& cut : report().cuts) {
+    SCOPED_TRACE(cut.scene);
+    if (cut.silence == nullptr) {
+      EXPECT_GT(cut.dipDb, -3.0);
+    }
+  }
+  EXPECT_STREQ(cutAt(report(), "storm").silence, "storm");
+  EXPECT_STREQ(cutAt(report(), "wall").silence, "wall");
+}
+
+TEST_F(MixReport, TheSubBassCarriesTheClimax) {
+  EXPECT_GE(section("wall").below40Db, section("storm").below40Db);
+  EXPECT_GE(report().band31Against63Db, -15.0);
+  EXPECT_LE(report().band31Against63Db, -12.0);
+}
+
 TEST_F(MixReport, PresenceIsOpen) {
   EXPECT_GE(report().tilt.dbPerOctave, -2.0);
   EXPECT_LE(report().tilt.dbPerOctave, -1.2);
@@ -78,6 +116,8 @@ TEST_F(MixReport, TheSecondHalfDoesNotRepeatTheFirst) {
   EXPECT_LT(similarityOf(report(), "storm", "wall"), 0.4);
   EXPECT_LT(similarityOf(report(), "park", "storm"), 0.5);
 }
+
+TEST_F(MixReport, TheLastChordIsStruck) { EXPECT_GE(report().finalHitLiftLu, 3.0); }
 
 TEST_F(MixReport, TheLastChordRingsOutOnItsOwn) {
   // The tail is heard for seconds, falls without swelling again, and is

@@ -8,8 +8,9 @@
 #include <vector>
 
 #include "mp3_reader.h"
-#include "loudness.h"
+#include "loudness_curve.h"
 #include "timing.h"
+#include "true_peak.h"
 
 namespace veldmarch::music {
 namespace {
@@ -75,7 +76,7 @@ TEST_F(Soundtrack, LastsUntilJustAfterTheEndScene) {
 }
 
 TEST_F(Soundtrack, IsMasteredForListening) {
-  EXPECT_NEAR(integratedLoudness(audio()), -14.0, 1.0);
+  EXPECT_NEAR(integratedLufs(audio(), 0.0, track_->seconds()), -14.0, 1.0);
   EXPECT_LE(toDb(truePeak(audio())), -1.0);
 }
 

@@ -28,7 +28,7 @@ Section memories() {
       Part(T::Keys, md::theme()).anchor(7).level(0.4f).tone(0.35f).bars(7, 15),
       Part(T::Bass, pt::heldRoot()).level(0.25f).tone(0.05f).bars(7, 15).runsInto(15),
       // Runs past the picture's cut to the bar line, straight into the machine's first hit.
-      Part(T::Riser, riserNote()).level(0.8f).tone(0.3f).bars(13, 15).runsInto(15),
+      Part(T::Riser, riserNote()).level(0.9f).tone(0.3f).bars(13, 15).runsInto(15),
   }};
 }
 
@@ -36,7 +36,8 @@ Section memories() {
 // that gathers hats, claps and a staccato arpeggio, then rolls into the park.
 Section machine() {
   return {"machine", 24.7, {
-      Part(T::Impact, pt::downbeat()).level(0.6f).tone(0.4f).bars(15, 16),
+      Part(T::Impact, pt::downbeat()).level(1.0f).tone(0.8f).bars(15, 16),
+      Part(T::Kick, pt::downbeat()).level(0.8f).tone(1.0f).bars(15, 16),
       Part(T::Kick, pt::fourOnTheFloor()).level(0.4f, 0.55f).tone(0.25f).bars(15, 35),
       Part(T::Tick, pt::clockwork()).transpose(36).level(0.3f, 0.5f).spread(0.4f),
       Part(T::Bass, pt::offbeatBass()).level(0.75f).tone(0.1f, 0.45f).bars(15, 36),
@@ -46,8 +47,8 @@ Section machine() {
       Part(T::Arp, pt::machineArp()).transpose(12).level(0.45f, 0.65f).tone(0.15f, 0.7f).spread(0.35f).bars(23, 36),
       Part(T::OpenHat, pt::openOffbeats()).level(0.5f).tone(0.6f).bars(27, 35),
       Part(T::Snare, pt::rollEighths()).level(0.3f, 0.6f).bars(31, 35),
-      Part(T::Snare, pt::rollSixteenths()).level(0.6f, 1.0f).bars(35, 36),
-      Part(T::Riser, riserNote()).level(0.6f).tone(1.0f).bars(31, 36),
+      Part(T::Snare, pt::rollSixteenths()).level(0.45f, 0.7f).bars(35, 36),
+      Part(T::Riser, riserNote()).level(0.4f).tone(1.0f).bars(31, 36),
   }};
 }
 
@@ -55,14 +56,15 @@ Section machine() {
 // under a half-time clap, and the theme on the lead.
 Section park() {
   return {"park", beatToSeconds(144), {
-      Part(T::Impact, pt::downbeat()).level(0.8f).tone(0.7f).bars(36, 37),
-      Part(T::Kick, pt::flowingKick()).level(0.55f).tone(0.35f),
-      Part(T::Clap, pt::halfTime()).level(0.85f),
-      Part(T::Hat, pt::sixteenthHats()).level(0.55f).tone(0.3f).spread(0.25f),
-      Part(T::Bass, pt::flowingBass()).level(0.6f).tone(0.4f),
-      Part(T::Pad, pt::heldChord()).level(0.6f).tone(0.5f),
-      Part(T::Arp, pt::flowingArp()).transpose(12).level(0.5f).tone(0.4f).spread(0.4f),
-      Part(T::Lead, md::theme()).anchor(36).level(0.75f).tone(0.45f),
+      Part(T::Impact, pt::downbeat()).level(1.0f).tone(0.9f).bars(36, 37),
+      Part(T::Kick, pt::downbeat()).level(1.0f).tone(1.0f).bars(36, 37),
+      Part(T::Kick, pt::flowingKick()).level(0.41f).tone(0.35f),
+      Part(T::Clap, pt::halfTime()).level(0.59f),
+      Part(T::Hat, pt::sixteenthHats()).level(0.5f).tone(0.3f).spread(0.25f),
+      Part(T::Bass, pt::flowingBass()).level(0.41f).tone(0.4f),
+      Part(T::Pad, pt::heldChord()).level(0.4f).tone(0.5f),
+      Part(T::Arp, pt::flowingArp()).transpose(12).level(0.35f).tone(0.4f).spread(0.4f),
+      Part(T::Lead, md::theme()).anchor(36).level(0.44f).tone(0.45f),
   }};
 }
 
@@ -70,6 +72,8 @@ Section park() {
 // the theme ends over a softer bed.
 Section dusk() {
   return {"dusk", 69.4, {
+      // The section starts on the last sixteenth of bar 41.
+      Part(T::Stab, pt::lastSixteenthChord()).level(0.7f).tone(0.25f).spread(0.4f).bars(41, 42),
       Part(T::Lead, md::theme()).anchor(36).level(0.6f).tone(0.3f).bars(36, 44),
       Part(T::Pad, pt::heldChord()).level(0.55f).tone(0.45f, 0.3f),
       Part(T::Bass, pt::heldRoot()).level(0.45f).tone(0.25f, 0.1f),
@@ -94,13 +98,14 @@ Section ink() {
 Section rocket() {
   return {"rocket", 106.0, {
       Part(T::Impact, pt::launch()).level(0.9f).tone(1.0f).bars(64, 65),
-      Part(T::Riser, riserNote()).level(0.9f).tone(1.0f),
-      Part(T::Snare, pt::rollEighths()).level(0.35f, 0.6f).bars(64, 66),
-      Part(T::Snare, pt::rollSixteenths()).level(0.6f, 1.0f).bars(66, 68),
-      Part(T::Kick, pt::fourOnTheFloor()).level(0.5f).tone(0.3f).bars(64, 66),
-      Part(T::Kick, pt::kickEighths()).level(0.5f, 0.65f).tone(0.4f).bars(66, 68),
-      Part(T::Pad, pt::heldChord()).level(0.7f).tone(0.3f, 0.9f),
-      Part(T::Bass, pt::drivingBass()).level(0.6f, 0.8f).tone(0.2f, 0.6f),
+      Part(T::Kick, pt::launch()).level(0.6f).tone(1.0f).bars(64, 65),
+      Part(T::Riser, riserNote()).level(0.45f).tone(1.0f),
+      Part(T::Snare, pt::rollEighths()).level(0.22f, 0.34f).bars(64, 66),
+      Part(T::Snare, pt::rollSixteenths()).level(0.34f, 0.49f).bars(66, 68),
+      Part(T::Kick, pt::fourOnTheFloor()).level(0.36f).tone(0.3f).bars(64, 66),
+      Part(T::Kick, pt::kickEighths()).level(0.36f, 0.45f).tone(0.4f).bars(66, 68),
+      Part(T::Pad, pt::heldChord()).level(0.45f).tone(0.3f, 0.8f),
+      Part(T::Bass, pt::drivingBass()).level(0.5f, 0.62f).tone(0.2f, 0.6f),
   }};
 }
 
@@ -109,20 +114,20 @@ Section rocket() {
 Section storm() {
   return {"storm", 113.0, {
       Part(T::Impact, pt::downbeat()).level(1.0f).tone(1.0f).bars(68, 69),
-      Part(T::Kick, pt::fourOnTheFloor()).level(0.55f).tone(0.55f),
-      Part(T::Clap, pt::backbeat()).level(0.75f).tone(0.3f),
-      Part(T::Snare, pt::ghostSnare()).level(0.45f).tone(0.2f).bars(68, 76),
-      Part(T::Snare, pt::fill()).level(0.45f).tone(0.4f).bars(75, 76),
-      Part(T::Hat, pt::sixteenthHats()).level(0.5f).tone(0.3f).spread(0.25f),
-      Part(T::OpenHat, pt::openOffbeats()).level(0.5f).tone(0.6f),
-      Part(T::Bass, pt::rollingBass()).level(0.65f).tone(0.5f),
-      Part(T::Pad, pt::heldChord()).level(0.45f).tone(0.6f),
-      Part(T::Arp, pt::stormArp()).transpose(12).level(0.35f).tone(0.65f).spread(0.35f),
-      Part(T::Lead, md::stormTheme()).anchor(68).level(0.65f).tone(0.6f).bars(68, 76),
-      Part(T::Stab, pt::lastChord()).level(0.45f).tone(0.7f).bars(68, 69),
-      Part(T::Lead, md::stormAnswer()).anchor(76).level(0.85f).tone(0.65f).bars(76, 83),
-      Part(T::Stab, pt::offbeatStabs()).level(0.45f).tone(0.5f).bars(76, 83),
-      Part(T::Impact, pt::downbeat()).level(0.6f).tone(0.3f).bars(76, 77),
+      Part(T::Kick, pt::fourOnTheFloor()).level(0.52f).tone(0.55f),
+      Part(T::Clap, pt::backbeat()).level(0.69f).tone(0.3f),
+      Part(T::Snare, pt::ghostSnare()).level(0.36f).tone(0.2f).bars(68, 76),
+      Part(T::Snare, pt::fill()).level(0.36f).tone(0.4f).bars(75, 76),
+      Part(T::Hat, pt::sixteenthHats()).level(0.4f).tone(0.3f).spread(0.25f),
+      Part(T::OpenHat, pt::openOffbeats()).level(0.4f).tone(0.6f),
+      Part(T::Bass, pt::rollingBass()).level(0.58f).tone(0.5f),
+      Part(T::Pad, pt::heldChord()).level(0.36f).tone(0.6f),
+      Part(T::Arp, pt::stormArp()).transpose(12).level(0.28f).tone(0.65f).spread(0.35f),
+      Part(T::Lead, md::stormTheme()).anchor(68).level(0.52f).tone(0.6f).bars(68, 76),
+      Part(T::Stab, pt::lastChord()).level(0.64f).tone(0.8f).bars(68, 69),
+      Part(T::Lead, md::stormAnswer()).anchor(76).level(0.69f).tone(0.65f).bars(76, 83),
+      Part(T::Stab, pt::offbeatStabs()).level(0.36f).tone(0.5f).bars(76, 83),
+      Part(T::Impact, pt::downbeat()).level(0.48f).tone(0.3f).bars(76, 77),
   }};
 }
 
@@ -137,55 +142,79 @@ Section leadIn() {
   }};
 }
 
-// The groove of the beat wall: a driving kick on every beat under a wide
-// bed of its own - dotted stabs, a high arpeggio and a pad that opens up.
+// The groove of the beat wall: a driving kick with a sub under it on every
+// beat, a wide bed of dotted stabs, sixteenth hats and a high arpeggio.
+// What drives the bass changes with each four-bar phrase (see wall()).
 std::vector<Part> wallGroove() {
   return {
-      Part(T::Kick, pt::fourOnTheFloor()).level(1.0f).tone(1.0f),
-      Part(T::Clap, pt::backbeat()).level(0.9f).tone(0.35f),
-      Part(T::Hat, pt::sixteenthHats()).level(0.45f).tone(0.3f).spread(0.5f),
-      Part(T::OpenHat, pt::openOffbeats()).level(0.35f).tone(0.5f),
-      Part(T::Bass, pt::offbeatBass()).level(0.42f).tone(0.6f),
-      Part(T::Stab, pt::liftStabs()).level(0.3f).tone(0.5f, 0.8f),
-      Part(T::Pad, pt::heldChord()).level(0.55f).tone(0.6f, 1.0f),
-      Part(T::Arp, pt::wallArp()).transpose(24).level(0.35f).tone(0.6f, 1.0f).spread(0.8f),
+      Part(T::Hat, pt::sixteenthHats()).level(0.5f).tone(0.4f).spread(1.0f),
+      Part(T::OpenHat, pt::openOffbeats()).level(0.15f).tone(0.5f).spread(0.8f),
+      Part(T::Stab, pt::liftStabs()).level(0.3f).tone(0.5f, 0.8f).spread(1.0f),
+      Part(T::Pad, pt::heldChord()).level(0.4f).tone(0.6f, 1.0f),
+      Part(T::Arp, pt::wallArp()).transpose(24).level(0.4f).tone(0.6f, 1.0f).spread(1.0f),
   };
 }
 
-// The climax: its own progression (iv-VI-VII-i) and hook, a fill every
-// eight bars and a counter-line in the second half.
+// The climax, three phrases that each move on, over a kick on every beat
+// for the cubes. The hook over iv-VI-VII-i with an offbeat bass; then
+// bII-VI-v-III, the Bb darkening the hook, over an octave-jumping bass; then
+// the hook lifted a minor third (iv-VI-VII of C minor) over a driving bass,
+// with the counter-line, a falling arpeggio and a half-time clap, the Bb
+// turning Neapolitan to fall through E7 back home. A fill ends each phrase.
 Section wall() {
   Section s{"wall", beatToSeconds(340), wallGroove()};
-  s.parts.push_back(Part(T::Impact, pt::downbeat()).level(0.9f).tone(0.5f).bars(85, 86));
-  s.parts.push_back(Part(T::Lead, md::hook()).anchor(85).level(0.75f).tone(0.85f));
+  s.parts.push_back(Part(T::Kick, pt::fourOnTheFloor()).level(1.15f).tone(1.0f));
+  s.parts.push_back(Part(T::Impact, pt::downbeat()).level(1.0f).tone(0.8f).bars(85, 86));
+  s.parts.push_back(Part(T::Lead, md::hook()).anchor(85).level(0.8f).tone(0.85f).bars(85, 93));
+  s.parts.push_back(Part(T::Lead, md::hook()).anchor(85).transpose(3).level(0.8f).tone(0.9f).bars(93, 96));
+  s.parts.push_back(Part(T::Lead, md::hook()).anchor(85).level(0.8f).tone(0.9f).bars(96, 98));
+  s.parts.push_back(Part(T::Clap, pt::backbeat()).level(1.0f).tone(0.35f).bars(85, 95));
+  s.parts.push_back(Part(T::Bass, pt::offbeatBass()).level(0.4f).tone(0.6f).bars(85, 89));
+  s.parts.push_back(Part(T::Snare, pt::fill()).level(0.8f).tone(0.4f).bars(88, 89));
+  s.parts.push_back(Part(T::Bass, pt::octaveBass()).level(0.4f).tone(0.55f).bars(89, 93));
   s.parts.push_back(Part(T::Snare, pt::fill()).level(0.8f).tone(0.4f).bars(92, 93));
-  s.parts.push_back(Part(T::Impact, pt::downbeat()).level(0.6f).tone(0.3f).bars(93, 94));
-  s.parts.push_back(Part(T::Keys, md::counterLine()).anchor(93).level(0.55f).tone(0.8f).spread(0.3f).bars(93, 98));
-  s.parts.push_back(Part(T::Snare, pt::fill()).level(0.8f).tone(0.4f).bars(96, 97));
+  s.parts.push_back(Part(T::Impact, pt::downbeat()).level(0.8f).tone(0.6f).bars(93, 94));
+  s.parts.push_back(Part(T::Clap, pt::halfTime()).level(1.0f).tone(0.6f).bars(95, 98));
+  s.parts.push_back(Part(T::Bass, pt::drivingBass()).level(0.38f).tone(0.5f).bars(93, 98));
+  s.parts.push_back(Part(T::Arp, pt::cascadeArp()).transpose(12).level(0.45f).tone(0.7f).spread(1.0f).bars(93, 98));
+  s.parts.push_back(Part(T::Keys, md::counterLine()).anchor(93).transpose(3).level(0.6f).tone(0.8f).spread(0.8f).bars(93, 96));
+  s.parts.push_back(Part(T::Keys, md::counterLine()).anchor(93).level(0.6f).tone(0.8f).spread(0.8f).bars(96, 98));
+  s.parts.push_back(Part(T::Snare, pt::longFill()).level(0.8f).tone(0.4f).bars(96, 97));
   return s;
 }
 
 // Lasers cut in over the wall with a crash and zaps; the wall's last hit
-// lands on the tonic.
+// lands on the tonic, and a snare roll and a riser run on into the shatter.
 Section lasers() {
-  Section s{"lasers", 162.6, wallGroove()};
-  for (Part& part : s.parts) {
-    if (part.track == T::Hat) part.level(0.7f).tone(0.9f);  // the hats open up with the lasers
+  Section s{"lasers", 162.6, {}};
+  for (Part& part : wallGroove()) {
+    if (part.track == T::Hat) part.level(0.8f).tone(0.9f);  // the hats open up with the lasers
+    s.parts.push_back(part);
   }
+  s.parts.push_back(Part(T::Kick, pt::fourOnTheFloor()).level(1.0f).tone(1.0f));
+  s.parts.push_back(Part(T::Clap, pt::backbeat()).level(1.0f).tone(0.35f));
+  s.parts.push_back(Part(T::Bass, pt::offbeatBass()).level(0.42f).tone(0.6f));
   s.parts.push_back(Part(T::Lead, md::laserLine()).anchor(98).level(0.85f).tone(0.8f));
   s.parts.push_back(Part(T::Zap, pt::laserBursts()).transpose(40).level(1.0f).spread(0.6f));
-  s.parts.push_back(Part(T::Impact, pt::secondBeat()).level(1.0f).tone(0.3f).bars(98, 99));
-  s.parts.push_back(Part(T::Impact, pt::downbeat()).level(1.0f).tone(0.4f).bars(100, 101));
+  s.parts.push_back(Part(T::Impact, pt::secondBeat()).level(1.0f).tone(0.8f).bars(98, 99));
+  s.parts.push_back(Part(T::Kick, pt::secondBeat()).level(0.9f).tone(1.0f).bars(98, 99));
+  s.parts.push_back(Part(T::Stab, pt::lastChord()).level(1.0f).tone(0.9f).spread(0.6f).bars(98, 99));
+  s.parts.push_back(Part(T::Impact, pt::downbeat()).level(0.7f).tone(0.4f).bars(100, 101));
+  s.parts.push_back(Part(T::Snare, pt::rollSixteenths()).level(0.3f, 0.6f).bars(99, 100));
   return s;
 }
 
-// The picture breaks into shards: the kick is gone, a half-time snare, and
-// stuttering chords whose filter closes as it all comes apart.
+// The picture breaks into shards: a crash on the break, the kick is gone,
+// a half-time snare, and stuttering chords whose filter closes as it all
+// comes apart.
 Section shards() {
   return {"shards", 165.6, {
+      // The section starts on the second sixteenth of bar 100.
+      Part(T::Impact, pt::launch()).level(1.0f).tone(0.2f).bars(100, 101),
+      Part(T::Stab, pt::shatter()).level(0.8f).tone(0.9f).bars(100, 101),
       Part(T::Snare, pt::halfTime()).level(0.9f).tone(1.0f),
       Part(T::Hat, pt::offbeatHats()).level(0.4f).tone(0.3f).spread(0.3f),
-      Part(T::Stab, pt::shards()).level(0.55f, 0.45f).tone(0.8f, 0.3f),
+      Part(T::Stab, pt::shards()).level(0.55f, 0.45f).tone(0.8f, 0.3f).bars(101, 105),
       Part(T::Bass, pt::heldRoot()).level(0.5f, 0.35f).tone(0.3f, 0.1f),
       Part(T::Pad, pt::heldChord()).level(0.6f).tone(0.6f, 0.3f),
       Part(T::Zap, pt::laserSparks()).transpose(40).level(0.7f, 0.5f).spread(0.7f),
@@ -196,13 +225,17 @@ Section shards() {
 // a cadence through E7, and a last A minor struck once and left to ring out.
 Section grill() {
   return {"grill", 173.0, {
-      Part(T::Pad, pt::heldChord()).level(0.45f, 0.4f).tone(0.4f, 0.25f).bars(0, 113),
+      Part(T::Pad, pt::heldChord()).level(0.45f, 0.4f).tone(0.4f, 0.25f).bars(0, 112),
+      Part(T::Pad, pt::chordForThreeBeats()).level(0.4f).tone(0.25f).bars(112, 113),
       Part(T::Keys, md::outroTheme()).anchor(105).level(0.65f).tone(0.3f).bars(105, 114),
-      Part(T::Bass, pt::heldRoot()).level(0.4f, 0.3f).tone(0.1f).bars(0, 113),
-      Part(T::Arp, pt::slowArp()).transpose(12).level(0.3f, 0.15f).tone(0.3f, 0.15f).spread(0.5f).bars(105, 113),
-      Part(T::Pad, pt::lastChord()).level(0.45f).tone(0.3f).bars(113, 114),
-      Part(T::Bass, pt::lastRoot()).level(0.35f).tone(0.1f).bars(113, 114),
-      Part(T::Impact, pt::downbeat()).level(0.5f).tone(0.3f).bars(113, 114),
+      Part(T::Bass, pt::heldRoot()).level(0.4f, 0.3f).tone(0.1f).bars(0, 112),
+      Part(T::Bass, pt::rootForThreeBeats()).level(0.3f).tone(0.1f).bars(112, 113),
+      Part(T::Arp, pt::slowArp()).transpose(12).level(0.3f, 0.15f).tone(0.3f, 0.15f).spread(0.5f).bars(105, 112),
+      // The last A minor, struck after a beat's breath.
+      Part(T::Pad, pt::lastChord()).level(0.6f).tone(0.35f).bars(113, 114),
+      Part(T::Stab, pt::lastChord()).level(0.6f).tone(0.4f).spread(0.4f).bars(113, 114),
+      Part(T::Bass, pt::lastRoot()).level(0.45f).tone(0.1f).bars(113, 114),
+      Part(T::Impact, pt::downbeat()).level(0.8f).tone(0.4f).bars(113, 114),
   }};
 }
 

@@ -159,4 +159,15 @@ Similarity sectionSimilarity(const std::vector<BarFeatures>& bars, double fromA,
   return mean;
 }
 
+BarVariety barVariety(const std::vector<BarFeatures>& bars, double from, double to, double alike) {
+  const auto inside = barsWithin(bars, from, to);
+  std::vector<const BarFeatures*> firsts;
+  for (const BarFeatures* bar : inside) {
+    const bool known = std::any_of(firsts.begin(), firsts.end(),
+                                   [&](const BarFeatures* first) { return barSimilarity(*bar, *first).overall >= alike; });
+    if (!known) firsts.push_back(bar);
+  }
+  return {static_cast<int>(inside.size()), static_cast<int>(firsts.size())};
+}
+
 }  // namespace veldmarch::music

@@ -49,4 +49,13 @@ Similarity sectionSimilarity(const std::vector<BarFeatures>& bars, double fromA,
 // when both are made of the same material, in whatever order it comes.
 Similarity profileSimilarity(const std::vector<BarFeatures>& bars, double fromA, double toA, double fromB, double toB);
 
+// How many different bars a section has: its bars in order, each joining
+// the first group whose first bar it resembles at `alike` or more (overall
+// similarity), or else starting a group of its own; the number of groups.
+struct BarVariety {
+  int bars = 0, distinct = 0;
+};
+
+BarVariety barVariety(const std::vector<BarFeatures>& bars, double from, double to, double alike);
+
 }  // namespace veldmarch::music

@@ -24,6 +24,12 @@ void kick(const Voice& v, const Canvas& c) {
   clickFilter.set(1800.0);
   Hit clickEnv(0.001, 0.02);
   const float clickLevel = 0.12f + 0.1f * tone;
+  // The harder kicks carry a clean sub an octave and a third under the
+  // body (C1, the relative major's root, which sits in every chord of the
+  // key but the dominant), felt more than heard.
+  Sine sub;
+  Hit subEnv(0.004, 0.35);
+  const float subLevel = 0.55f * tone * tone;
   float sweepLevel = 1.0f, amp = 0.0f;
   for (long long n = 0; amp > 1e-4f || n < hold; ++n) {
     if (c.pastEnd(v.start + n)) break;
@@ -32,6 +38,7 @@ void kick(const Voice& v, const Canvas& c) {
     // Shaping the sine before the envelope adds the harmonics of a driven
     // kick without flattening its decay.
     float x = amp * makeup * saturate(drive * body.next(endHz + (startHz - endHz) * sweepLevel));
+    x += subLevel * subEnv.next() * sub.next(32.7);
     x += clickLevel * clickEnv.next() * clickFilter.highpass(noise.next());
     x *= v.velocity;
     c.add(v.start + n, x, x);

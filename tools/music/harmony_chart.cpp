@@ -16,11 +16,19 @@ const Chord kG6{"G6", 31, {55, 59, 62, 64, 67}};
 const Chord kE7{"E7", 28, {56, 59, 62, 64, 68}};
 const Chord kDm9{"Dm9", 38, {53, 57, 60, 62, 64}};
 const Chord kEm7{"Em7", 40, {55, 59, 62, 64, 71}};
+const Chord kBbmaj7{"Bbmaj7", 34, {53, 57, 58, 62, 65}};
+// The wall's last phrase lifts a minor third: iv VI VII of C minor, whose
+// Bb turns into the Neapolitan of A minor and falls through E7 back home.
+const Chord kFm9{"Fm9", 29, {56, 60, 63, 65, 67}};
+const Chord kAbmaj9{"Abmaj9", 32, {56, 60, 63, 67, 70}};
+const Chord kBb6{"Bb6", 34, {58, 62, 65, 67, 70}};
 
 const std::vector<Chord> kMain{kAm9, kFmaj9, kCadd9, kG6};   // i VI III VII
 const std::vector<Chord> kDrift{kFmaj9, kG6, kEm7, kAm9};    // VI VII v i
 const std::vector<Chord> kStorm{kAm9, kG6, kFmaj9, kG6};     // i VII VI VII
 const std::vector<Chord> kLift{kDm9, kFmaj9, kG6, kAm9};     // iv VI VII i
+const std::vector<Chord> kTurn{kBbmaj7, kFmaj9, kEm7, kCadd9};  // bII VI v III
+const std::vector<Chord> kHome{kFm9, kAbmaj9, kBb6, kE7};    // iv VI VII of C minor, then V of A minor
 
 }  // namespace
 
@@ -55,7 +63,9 @@ ChordChart veldmarchChords() {
   c.set(82, kE7);
   c.set(83, kFmaj9);  // lead-in
   c.set(84, kG6);
-  for (int bar = 85; bar < 97; bar += 4) progression(c, bar, kLift, 1);  // the wall
+  progression(c, 85, kLift, 1);  // the wall, a new turn each phrase
+  progression(c, 89, kTurn, 1);
+  progression(c, 93, kHome, 1);
   c.set(97, kAm9);
   c.set(98, kFmaj9);
   c.set(99, kG6);

@@ -5,7 +5,7 @@
 #include <deque>
 #include <vector>
 
-#include "loudness.h"
+#include "true_peak.h"
 #include "timing.h"
 
 namespace veldmarch::music {

@@ -10,7 +10,7 @@
 namespace veldmarch::music {
 
 struct LimiterSettings {
-  double ceilingDb = -2.0;  // MP3 encoding adds up to ~0.7 dB of overshoot
+  double ceilingDb = -2.3;  // MP3 encoding adds up to ~0.9 dB of overshoot
   double lookaheadSeconds = 0.005;
   double releaseSeconds = 0.12;
 };

@@ -77,6 +77,14 @@ double momentaryLufs(const StereoBuffer& audio, double from) {
   return reading([&](double* v) { return ebur128_loudness_momentary(meter.get(), v); });
 }
 
+double LoudnessCurve::largestFrom(const std::vector<double>& readings, double window, double start) const {
+  double largest = readings.empty() ? -std::numeric_limits<double>::infinity() : readings.back();
+  for (size_t i = 0; i < readings.size(); ++i) {
+    if (endOf(i) - window >= start - 1e-6) largest = std::max(largest, readings[i]);
+  }
+  return largest;
+}
+
 LoudnessCurve loudnessCurve(const StereoBuffer& audio, double from, double to, double hop) {
   Meter meter = makeMeter(EBUR128_MODE_S);
   LoudnessCurve curve;

@@ -26,6 +26,12 @@ struct LoudnessCurve {
   std::vector<double> momentary, shortTerm;
 
   double endOf(size_t i) const { return from + static_cast<double>(i + 1) * hop; }
+
+  // The largest of `readings` (momentary or shortTerm) whose `window`
+  // seconds lie wholly after `start`: what a stretch from there measures
+  // on its own, not what the run-up before it left in the meter. The last
+  // reading if none does (a stretch shorter than the window).
+  double largestFrom(const std::vector<double>& readings, double window, double start) const;
 };
 
 LoudnessCurve loudnessCurve(const StereoBuffer& audio, double from, double to, double hop);

@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "filters.h"
-#include "loudness.h"
+#include "loudness_curve.h"
+#include "true_peak.h"
 
 namespace veldmarch::music {
 
@@ -47,6 +48,8 @@ void shapePeaks(StereoBuffer& audio, double kneeDb, double ceilingDb) {
   }
 }
 
+double seconds(const StereoBuffer& audio) { return static_cast<double>(audio.frames()) / kSampleRate; }
+
 // Reuses the output's storage from pass to pass.
 void scaleInto(StereoBuffer& out, const StereoBuffer& audio, double db) {
   out.left = audio.left;
@@ -67,7 +70,7 @@ MasterReport master(StereoBuffer& mix, const MasterSettings& settings) {
   removeSubsonics(mix);
   liftPresence(mix, settings.presenceHz, settings.presenceDb);
   MasterReport report;
-  const double measured = integratedLoudness(mix);
+  const double measured = integratedLufs(mix, 0.0, seconds(mix));
   if (!std::isfinite(measured)) return report;
   report.gainDb = settings.targetLufs - measured;
   StereoBuffer out;
@@ -76,7 +79,7 @@ MasterReport master(StereoBuffer& mix, const MasterSettings& settings) {
     scaleInto(out, mix, report.gainDb);
     shapePeaks(out, settings.shapeKneeDb, settings.limiter.ceilingDb);
     report.limiterGain = limit(out, settings.limiter);
-    report.integratedLufs = integratedLoudness(out);
+    report.integratedLufs = integratedLufs(out, 0.0, seconds(out));
     const double miss = settings.targetLufs - report.integratedLufs;
     if (std::abs(miss) < 0.03) break;
     if (report.gainDb != previousGain) {

@@ -47,10 +47,11 @@ std::array<TrackMix, kTrackCount> veldmarchDesk() {
            {zap, 1.2f, 0.0f, 0.3f, 0.25f, 0.0f, false}}};
 }
 
+std::vector<DesignedSilence> veldmarchSilences() { return {{"storm", 272.0, 273.0}, {"wall", 339.5, 340.0}}; }
+
 std::vector<GainPoint> veldmarchMasterGain() {
   std::vector<GainPoint> points{{0.0, 1.0}};
-  silence(points, 272.0, 273.0);  // rocket -> storm
-  silence(points, 339.5, 340.0);  // lead-in -> wall
+  for (const DesignedSilence& s : veldmarchSilences()) silence(points, s.fromBeat, s.toBeat);
   // No fade at the end: the last chord and hit ring out on their own.
   return points;
 }

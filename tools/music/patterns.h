@@ -17,6 +17,7 @@ inline Pattern rollEighths() { return drums("x.x.x.x.x.x.x.x."); }
 inline Pattern rollSixteenths() { return drums("xoxoxoxoXoxoXxXx"); }
 inline Pattern ghostSnare() { return drums(".......o.o.....o"); }
 inline Pattern fill() { return drums("............xxXX"); }  // the last beat of a phrase
+inline Pattern longFill() { return drums("........xoxoXxXX"); }  // the last two beats of a section
 
 // Hats, clockwork, one-shots
 inline Pattern offbeatHats() { return drums("..x...x...x...x."); }
@@ -33,10 +34,12 @@ inline Pattern laserSparks() { return drums("X.......x...X..."); }
 // Bass
 inline Pattern heldRoot() { return chordSteps("r---------------"); }
 inline Pattern lastRoot() { return chordSteps("R-------........"); }
+inline Pattern rootForThreeBeats() { return chordSteps("r-----------...."); }  // a beat's breath before the next
 inline Pattern offbeatBass() { return chordSteps("..R...R...R...R."); }
 inline Pattern rollingBass() { return chordSteps(".RRR.RRR.RRR.ROR"); }
 inline Pattern flowingBass() { return chordSteps("R--R--R-O--R--R-"); }
 inline Pattern drivingBass() { return chordSteps("R.R.R.R.R.R.R.O."); }
+inline Pattern octaveBass() { return chordSteps("..R...O...R...O."); }
 
 // Chords
 inline Pattern heldChord() { return chordSteps("c---------------"); }
@@ -44,6 +47,9 @@ inline Pattern offbeatStabs() { return chordSteps("..C...C...C...C."); }
 inline Pattern liftStabs() { return chordSteps("C--C--C--C--C-C-"); }
 inline Pattern lastChord() { return chordSteps("C-------........"); }
 inline Pattern shards() { return chordSteps("C-.C.CC.C.C.CC.C"); }
+inline Pattern shatter() { return chordSteps(".C-------......."); }  // a sixteenth late, like launch()
+inline Pattern lastSixteenthChord() { return chordSteps("...............C"); }
+inline Pattern chordForThreeBeats() { return chordSteps("c-----------...."); }
 
 // Arpeggios (chord tones counted upwards, wrapping into the next octave)
 inline Pattern musicBox() { return chordSteps("0...2...4...3...|1...3...5...4..."); }
@@ -52,5 +58,6 @@ inline Pattern flowingArp() { return chordSteps("0.2.4.5.3.2.4.6."); }
 inline Pattern stormArp() { return chordSteps("0123432101234321"); }
 inline Pattern slowArp() { return chordSteps("0..2..4.3..2..1."); }
 inline Pattern wallArp() { return chordSteps("0.2.4.2.1.3.4.3."); }
+inline Pattern cascadeArp() { return chordSteps("6.4.2.5.3.1.4.2."); }
 
 }  // namespace veldmarch::music::patterns

@@ -73,6 +73,12 @@ struct GainPoint {
   double gain;
 };
 
+// A breath of silence the master cuts before a drop, in beats.
+struct DesignedSilence {
+  const char* before;  // the section it clears the way for
+  double fromBeat, toBeat;
+};
+
 struct Song {
   BarMap bars;
   ChordChart chords;
@@ -90,6 +96,9 @@ BarMap veldmarchBars();
 ChordChart veldmarchChords();
 std::vector<Section> veldmarchSections();
 std::array<TrackMix, kTrackCount> veldmarchDesk();
+// The silences before the drops: the master gain cuts them, and they are
+// the only holes at a scene cut that are meant.
+std::vector<DesignedSilence> veldmarchSilences();
 std::vector<GainPoint> veldmarchMasterGain();
 const Song& veldmarchSong();
 

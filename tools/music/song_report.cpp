@@ -5,8 +5,11 @@
 #include <limits>
 #include <stdexcept>
 
+#include "cut_figures.h"
 #include "loudness_curve.h"
 #include "mixer.h"
+#include "onsets.h"
+#include "section_sound.h"
 #include "sequencer.h"
 #include "timing.h"
 
@@ -105,6 +108,12 @@ double beatContrast(const StereoBuffer& audio, double cueBeat, double toSeconds)
   return median(contrasts);
 }
 
+void loudestStretches(const StereoBuffer& audio, SectionFigures& f) {
+  const LoudnessCurve curve = loudnessCurve(audio, f.from, f.to, 0.1);
+  f.maxShortTermLufs = curve.largestFrom(curve.shortTerm, 3.0, f.from);
+  f.maxMomentaryLufs = curve.largestFrom(curve.momentary, 0.4, f.from);
+}
+
 SectionFigures sectionFigures(const StereoBuffer& audio, const Song& song, size_t i, const std::vector<float>& gain) {
   SectionFigures f;
   f.name = song.sections[i].name;
@@ -113,9 +122,10 @@ SectionFigures sectionFigures(const StereoBuffer& audio, const Song& song, size_
   const double cueBeat = sectionStartBeat(song, i);
   f.cue = beatToSeconds(cueBeat);
   f.integratedLufs = integratedLufs(audio, f.from, f.to);
-  const LoudnessCurve curve = loudnessCurve(audio, f.from, f.to, 0.1);
-  f.maxShortTermLufs = curve.shortTerm.empty() ? 0.0 : *std::max_element(curve.shortTerm.begin(), curve.shortTerm.end());
+  loudestStretches(audio, f);
   f.sideToMidDb = sideToMidDb(audio, f.from, f.to);
+  f.sideToMidAbove150Db = sideToMidAboveDb(audio, f.from, f.to, 150.0);
+  f.below40Db = energyBelowDb(audio, f.from, f.to, 40.0);
   limiterFigures(gain, cueBeat, f.to, f);
   cueFigures(audio, song, cueBeat, f);
   f.cutDipDb = cutDip(audio, f.from);
@@ -128,10 +138,22 @@ void spectrumFigures(const StereoBuffer& audio, SongReport& r) {
   r.bands = thirdOctaveLevels(s, 100.0, 10000.0);
   r.tilt = fitTilt(r.bands);
   r.presenceDb = levelAgainstTiltDb(s, r.tilt, 3000.0, 6300.0);
+  const std::vector<BandLevel> low = thirdOctaveLevels(averageSpectrum(audio, 0.0, r.seconds, 32768), 30.0, 65.0);
+  r.band31Against63Db = low.front().db - low.back().db;
 }
 
-void similarityFigures(const StereoBuffer& audio, const Song& song, SongReport& r) {
-  const std::vector<BarFeatures> bars = describeBars(audio, song.bars, song.end);
+void textureFigures(const FluxCurve& flux, const std::vector<BarFeatures>& bars, SongReport& r) {
+  for (SectionFigures& f : r.sections) {
+    f.shapeFlux = meanShapeFlux(flux, f.from, f.to);
+    f.bars = barVariety(bars, f.from, f.to, kAlikeBars);
+  }
+  for (SectionFigures& f : r.sections) {
+    f.fluxRank = 1 + static_cast<int>(std::count_if(r.sections.begin(), r.sections.end(),
+                                                    [&](const SectionFigures& o) { return o.shapeFlux > f.shapeFlux; }));
+  }
+}
+
+void similarityFigures(const std::vector<BarFeatures>& bars, SongReport& r) {
   const std::pair<const char*, const char*> pairs[] = {
       {"storm", "wall"}, {"park", "storm"}, {"park", "wall"}, {"machine", "park"}, {"wall", "lasers"}};
   for (const auto& [a, b] : pairs) {
@@ -151,6 +173,7 @@ double lastOnset(const Song& song) {
 
 void endingFigures(const StereoBuffer& audio, const Song& song, SongReport& r) {
   r.finalHit = lastOnset(song);
+  r.finalHitLiftLu = liftLu(audio, r.finalHit);
   const LoudnessCurve curve = loudnessCurve(audio, r.finalHit, r.seconds, 0.1);
   // From the first reading whose window lies wholly after the hit; negative
   // when the tail only ever falls.
@@ -178,7 +201,13 @@ SongReport measureSong(const StereoBuffer& audio, const Song& song, const std::v
   r.truePeakDbtp = truePeakDbtp(audio);
   for (size_t i = 0; i < song.sections.size(); ++i) r.sections.push_back(sectionFigures(audio, song, i, limiterGain));
   spectrumFigures(audio, r);
-  similarityFigures(audio, song, r);
+  const std::vector<BarFeatures> bars = describeBars(audio, song.bars, song.end);
+  const FluxCurve flux = spectralFlux(audio);
+  const std::vector<Onset> onsets = detectOnsets(flux);
+  r.onsets = static_cast<int>(onsets.size());
+  textureFigures(flux, bars, r);
+  similarityFigures(bars, r);
+  r.cuts = cutFigures(audio, song, r.sections, onsets);
   endingFigures(audio, song, r);
   return r;
 }
@@ -190,41 +219,18 @@ const SectionFigures& sectionNamed(const SongReport& report, const std::string& 
   throw std::invalid_argument("no section named " + name);
 }
 
+const CutFigures& cutAt(const SongReport& report, const std::string& section) {
+  for (const CutFigures& c : report.cuts) {
+    if (c.section == section) return c;
+  }
+  throw std::invalid_argument("no cut into " + section);
+}
+
 double similarityOf(const SongReport& report, const std::string& a, const std::string& b) {
   for (const SimilarityFigure& s : report.similarities) {
     if ((s.a == a && s.b == b) || (s.a == b && s.b == a)) return s.similarity.overall;
   }
   throw std::invalid_argument("no similarity measured for " + a + " and " + b);
-}
-
-void printSongReport(std::FILE* out, const SongReport& r) {
-  std::fprintf(out, "length %.3f s, integrated %.2f LUFS, true peak %.2f dBTP\n\n", r.seconds, r.integratedLufs,
-               r.truePeakDbtp);
-  std::fprintf(out, "%-9s %8s %8s %8s %8s %7s | %-17s | %7s %7s %6s | %7s %6s\n", "section", "from", "cue", "LUFS-I",
-               "max S", "S/M dB", "limiter max/1st/med", "cue400", "loudest", "at s", "cut dip", "punch");
-  for (const SectionFigures& f : r.sections) {
-    std::fprintf(out, "%-9s %8.3f %8.3f %8.2f %8.2f %7.1f | %5.2f %5.2f %5.2f | %7.2f %7.2f %6.2f | %7.2f %6.2f\n",
-                 f.name.c_str(), f.from, f.cue, f.integratedLufs, f.maxShortTermLufs, f.sideToMidDb, f.limiterMaxDb,
-                 f.limiterFirstBeatDb, f.limiterBeatMedianDb, f.cueLufs, f.loudestLufs, f.loudestAfterCue, f.cutDipDb,
-                 f.beatContrastDb);
-  }
-  std::fprintf(out, "\nspectrum (third octaves, dB):\n");
-  for (size_t i = 0; i < r.bands.size(); ++i) {
-    std::fprintf(out, "%7.0f Hz %6.1f%s", r.bands[i].centreHz, r.bands[i].db, i % 4 == 3 ? "\n" : "   ");
-  }
-  std::fprintf(out, "\ntilt 100 Hz..10 kHz %.2f dB/oct; 3..6.3 kHz %+.2f dB against it\n\n", r.tilt.dbPerOctave,
-               r.presenceDb);
-  for (const SimilarityFigure& s : r.similarities) {
-    std::fprintf(out,
-                 "bar similarity %-7s <-> %-7s %.3f  (harmony %.2f, timbre %.2f, rhythm %.2f); "
-                 "mean bars %.3f (%.2f, %.2f, %.2f)\n",
-                 s.a.c_str(), s.b.c_str(), s.similarity.overall, s.similarity.harmony, s.similarity.timbre,
-                 s.similarity.rhythm, s.profile.overall, s.profile.harmony, s.profile.timbre, s.profile.rhythm);
-  }
-  std::fprintf(out, "\nfinal hit %.3f s; afterwards momentary loudness rises at most %.2f LU per 100 ms\n", r.finalHit,
-               r.tailLargestRiseLu);
-  std::fprintf(out, "short-term loudness below -60 LUFS from %.2f s; master gain ramp from %.2f s\n", r.quietFrom,
-               r.masterRampFrom);
 }
 
 }  // namespace veldmarch::music

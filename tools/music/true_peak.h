@@ -1,6 +1,6 @@
-// Loudness and peak measurement after ITU-R BS.1770: K-weighted mean square
-// in 400 ms blocks, gated at -70 LUFS and 10 LU below the ungated level, and
-// peaks between samples found by 4x oversampling.
+// Peaks between samples, found by 4x oversampling: the limiter's detector,
+// which needs a reading for every frame (loudness is read through
+// libebur128, see loudness_curve.h).
 #pragma once
 
 #include <cstddef>
@@ -9,13 +9,6 @@
 #include "stereo_buffer.h"
 
 namespace veldmarch::music {
-
-// Integrated loudness in LUFS; -inf for silence.
-double integratedLoudness(const StereoBuffer& audio);
-
-// Ungated K-weighted loudness of the frames [from, to), in LUFS. The filter
-// runs from the start of the buffer so its state is settled at `from`.
-double windowLoudness(const StereoBuffer& audio, size_t from, size_t to);
 
 // Largest absolute value of the signal between samples, linear full scale.
 double truePeak(const StereoBuffer& audio);
