@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <mutex>
 #include <vector>
 
 // An image the loading reads: its path as the loader spells it and the
@@ -38,7 +39,9 @@ void startImagePrefetch(const std::vector<ImageRequest>& requests, size_t maxByt
 // dropped: the loading has passed them.
 DecodedImage decodeImage(const char* path, int forceChannels);
 
-// Waits for the worker and frees whatever nobody took.
+// Waits for the worker and frees whatever nobody took. The worker is a
+// detached thread: a process that ends before this (a fatal error during
+// loading) neither waits for it nor leaves a thread to join.
 void finishImagePrefetch();
 
 // What the last prefetch did, for checking that it follows the loading.
@@ -48,3 +51,7 @@ struct ImagePrefetchReport {
     int decodedHere = 0;  // images a loader had to decode itself
 };
 ImagePrefetchReport imagePrefetchReport();
+
+// SOIL keeps its last result in a global that every call writes: a caller of
+// SOIL beside the decoding (texture creation) holds this while it calls.
+std::unique_lock<std::mutex> lockSoil();

@@ -18,7 +18,10 @@ Texture::Texture(const char* path, int forceChannels, unsigned soilFlags)
     if (pixels) {
         if (forceChannels >= 1 && forceChannels <= 4) channels = forceChannels;
         aspect = static_cast<float>(width) / static_cast<float>(height);
-        id = SOIL_create_OGL_texture(pixels, width, height, channels, SOIL_CREATE_NEW_ID, soilFlags);
+        {
+            const std::unique_lock<std::mutex> soil = lockSoil();
+            id = SOIL_create_OGL_texture(pixels, width, height, channels, SOIL_CREATE_NEW_ID, soilFlags);
+        }
         SOIL_free_image_data(pixels);
         if (id != 0) return;
     }
