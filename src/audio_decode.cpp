@@ -50,7 +50,7 @@ bool decodeOpened(mpg123_handle* handle, DecodedAudio& out, std::string& reason)
         return false;
     }
     if (readAll(handle, out) && !out.samples.empty()) return true;
-    reason = std::string("no MP3 audio in it: ") + mpg123_strerror(handle);
+    reason = std::string("not an MP3 the decoder can read: ") + mpg123_strerror(handle);
     return false;
 }
 

@@ -10,15 +10,14 @@ with_display() {
 # The tool's own exit code in code.txt, whatever runs it. LIMIT caps the size
 # of any file it writes, in KiB, as a full disk would: the write fails with
 # EFBIG instead of a signal.
-capture() {
-  local code=0
-  (cd "$build" && trap '' XFSZ && ulimit -f "${LIMIT:-unlimited}" &&
-    SDL_AUDIODRIVER=dummy MESA_SHADER_CACHE_DISABLE=true timeout 300 "$build/veldmarch-capture" --size 160x90 "$@") \
-    > "${STDOUT:-$scratch/out.txt}" 2> "$scratch/err.txt" || code=$?
-  echo "$code" > "$scratch/code.txt"
-}
-export -f capture
-export build scratch
+cat > "$scratch/capture.sh" <<'INNER'
+build=$1 scratch=$2; shift 2
+code=0
+(cd "$build" && trap '' XFSZ && ulimit -f "${LIMIT:-unlimited}" &&
+  SDL_AUDIODRIVER=dummy MESA_SHADER_CACHE_DISABLE=true timeout 300 "$build/veldmarch-capture" --size 160x90 "$@") \
+  > "${STDOUT:-$scratch/out.txt}" 2> "$scratch/err.txt" || code=$?
+echo "$code" > "$scratch/code.txt"
+INNER
 
 touch "$scratch/afile"
 mkdir -p "$scratch/full"
@@ -27,16 +26,21 @@ ln -s /dev/full "$scratch/full/frame000002.png"
 
 # what | arguments | exit code | a line stderr must hold (fixed text) | a file
 # that must exist afterwards | stdout | file size limit in KiB
+# Every row runs; the failures are listed at the end.
+failures=0
+row_failed() { echo "FAIL: $what: $*" >&2; failures=$((failures + 1)); }
 while IFS='|' read -r what args want said made out limit; do
   [ -n "$what" ] || continue
   rm -rf "$scratch/shots"
   # shellcheck disable=SC2086  # the table's arguments are meant to split
-  STDOUT=$out LIMIT=$limit with_display bash -c 'capture "$@"' _ $args
+  STDOUT=$out LIMIT=$limit with_display bash "$scratch/capture.sh" "$build" "$scratch" $args < /dev/null
   code=$(cat "$scratch/code.txt")
-  [ "$code" = "$want" ] || fail "$what: exit code $code, not $want: $(cat "$scratch/err.txt")"
-  [ -z "$said" ] || grep -qF -- "$said" "$scratch/err.txt" || fail "$what: stderr lacks '$said': $(cat "$scratch/err.txt")"
-  [ -z "$made" ] || [ -s "$made" ] || fail "$what: no $made"
-  echo "ok: $what"
+  if [ "$code" != "$want" ]; then row_failed "exit code $code, not $want: $(tail -3 "$scratch/err.txt")"
+  elif [ -n "$said" ] && ! grep -qF -- "$said" "$scratch/err.txt"; then
+    row_failed "stderr lacks '$said': $(tail -3 "$scratch/err.txt")"
+  elif [ -n "$made" ] && [ ! -s "$made" ]; then row_failed "no $made"
+  else echo "ok: $what"
+  fi
 done <<TABLE
 a frame into a full device|--at 5 --out /dev/full|1|cannot write /dev/full: No space left on device|
 a frame whose folder is a file|--at 5 --out $scratch/afile/f.png|1|cannot write $scratch/afile/f.png: cannot make the folder|
@@ -52,6 +56,7 @@ a time that rounds to 0|--at 1e-400 --out $scratch/shots/|0||$scratch/shots/1e-4
 frames into a disk that fills up|--from 10 --to 11 --fps 5 --out $scratch/shots/|1|cannot write $scratch/shots/frame000000.png: File too large||$scratch/out.txt|1
 the usage into a full device|--help|1|cannot write to the standard output||/dev/full|
 TABLE
+[ "$failures" = 0 ] || fail "$failures of the rows above"
 # The frame that did not fit is gone, not left half-written.
 [ -z "$(ls -A "$scratch/shots" 2>/dev/null)" ] || fail "a failed frame was left: $(ls -l "$scratch/shots")"
 [ ! -e "$scratch/v.mp4" ] && [ ! -e "$scratch/j.json" ] || fail "a refused run wrote its output"

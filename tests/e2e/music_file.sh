@@ -7,7 +7,7 @@ with_display() {
   if [ -n "${DISPLAY:-}" ]; then "$@"; else xvfb-run -a -s "-screen 0 1280x720x24" "$@"; fi
 }
 music="data/Vantroque-Ein Farnstell in der Finsternis.mp3"
-tone() { ffmpeg -v error -f lavfi -i "sine=frequency=440:duration=2" "$@"; }
+tone() { ffmpeg -nostdin -v error -f lavfi -i "sine=frequency=440:duration=2" "$@"; }
 
 # Starts the show, waits until it has loaded, then presses Escape in its own
 # window and waits for it to end; the show's exit code goes to code.txt.
@@ -32,30 +32,39 @@ code=0; wait $pid || code=$?
 echo "$code" > code.txt
 INNER
 
-# what | how the music file is made (in the run folder) | the reason in the line, or nothing for no line
+# what | how the music file is made (in the run folder; no '|' in it) | the
+# reason in the line, or nothing for no line
+# One row: the show's run and its line; a message on stdout when it fails.
+check_row() {
+  with_display bash "$scratch/escape.sh" "$run" < /dev/null || { echo "the show failed"; return; }
+  local code said
+  code=$(cat "$run/code.txt")
+  [ "$code" = 0 ] || { echo "exit code $code: $(cat "$run/err.txt")"; return; }
+  said=$(grep -c 'the music does not play' "$run/err.txt" || true)
+  if [ -z "$reason" ]; then
+    [ "$said" = 0 ] || echo "a line for a missing file: $(cat "$run/err.txt")"
+  elif [ "$said" != 1 ]; then
+    echo "not one line about the music: $(cat "$run/err.txt")"
+  elif ! grep -qF "the music does not play, the show runs on the wall clock: $run/$music: $reason" "$run/err.txt"; then
+    echo "the line does not say '$reason': $(cat "$run/err.txt")"
+  fi
+}
+
+failures=0
 while IFS='|' read -r what make reason; do
   run="$scratch/$what"
   mkdir "$run" && link_data "$run" && rm -f "$run/$music"
   cp "$build/veldmarch" "$run/"
-  (cd "$run" && eval "$make")
-  with_display bash "$scratch/escape.sh" "$run" || fail "$what: the show failed"
-  code=$(cat "$run/code.txt")
-  [ "$code" = 0 ] || fail "$what: exit code $code: $(cat "$run/err.txt")"
-  said=$(grep -c 'the music does not play' "$run/err.txt" || true)
-  if [ -z "$reason" ]; then
-    [ "$said" = 0 ] || fail "$what: $(cat "$run/err.txt")"
-  else
-    [ "$said" = 1 ] || fail "$what: not one line about the music: $(cat "$run/err.txt")"
-    grep -qF "the music does not play, the show runs on the wall clock: $run/$music: $reason" "$run/err.txt" \
-      || fail "$what: the line does not say '$reason': $(cat "$run/err.txt")"
-  fi
-  echo "ok: $what"
+  (cd "$run" && eval "$make") < /dev/null
+  problem=$(check_row)
+  if [ -z "$problem" ]; then echo "ok: $what"; else echo "FAIL: $what: $problem" >&2; failures=$((failures + 1)); fi
 done <<'TABLE'
 a pipe|mkfifo "$music"|not a regular file (a pipe or a device)
-bytes that are no MP3|head -c 65536 /dev/zero | tr '\0' 'x' > "$music"|not an MP3 the decoder can read
+an image in place of the music|cp -L data/splash.png "$music"|not an MP3 the decoder can read: 
 48 kHz|tone -ar 48000 -ac 2 "$music"|48000 Hz audio; the show plays 44100 Hz
 mono 8 kHz|tone -ar 8000 -ac 1 "$music"|8000 Hz audio; the show plays 44100 Hz
 a folder|mkdir "$music"|a folder, not a file
 missing|:|
 TABLE
+[ "$failures" = 0 ] || fail "$failures of the rows above"
 echo "music file: ok"

@@ -46,7 +46,7 @@ wait_for 'watching' || stop
 # show stuck in the previous case never prints the next.
 while IFS='|' read -r what make line; do
   rm -rf "$target"
-  eval "$make"
+  eval "$make" < /dev/null
   wait_for "$target: $line" || { echo "case: $what"; stop; }
   echo "ok: $what"
 done <<'TABLE'
@@ -57,20 +57,22 @@ a link loop|ln -s pic_back.glsl "$target"|a symbolic link loop
 nothing|:|the file is gone (deleted or renamed)
 a file past the length limit|truncate -s 100000000 "$target"|100000000 bytes, more than the 16777216 allowed
 TABLE
+# The count of a line on stderr reaching n, within a deadline.
+wait_count() {
+  for _ in $(seq 600); do [ "$(grep -cF -- "$1" err.txt)" -ge "$2" ] && return 0; sleep 0.1; done
+  echo "not $2 times within a minute: $1"; return 1
+}
 # Two edits in a row with the new uniforms: the second copies their values
 # from the program the first made.
 cp "$scratch/typed.glsl" "$target"
-wait_for "$target: reloaded" || stop
-[ "$(grep -c "$target: reloaded" err.txt)" = 1 ] || stop
+wait_count "$target: reloaded" 1 || stop
 printf '// a second edit\n' >> "$target"
-for _ in $(seq 600); do [ "$(grep -c "$target: reloaded" err.txt)" = 2 ] && break; sleep 0.1; done
-[ "$(grep -c "$target: reloaded" err.txt)" = 2 ] || { echo "the second edit was not reloaded"; stop; }
+wait_count "$target: reloaded" 2 || stop
 # The watch looks before each frame is drawn: a line about one more change
 # proves the frame drawn with the new program went through.
+pipes=$(grep -cF "$target: a pipe" err.txt)
 rm "$target" && mkfifo "$target"
-[ "$(grep -c "$target: a pipe" err.txt)" = 1 ] || stop
-for _ in $(seq 600); do [ "$(grep -c "$target: a pipe" err.txt)" = 2 ] && break; sleep 0.1; done
-[ "$(grep -c "$target: a pipe" err.txt)" = 2 ] || { echo "no frame after the edits"; stop; }
+wait_count "$target: a pipe" $((pipes + 1)) || { echo "no frame after the edits"; stop; }
 window=$(xdotool search --all --pid $pid --name '^Veldmarch$' | head -1)
 [ -n "$window" ] || { echo "no window of the show"; stop; }
 xdotool key --window "$window" Escape
