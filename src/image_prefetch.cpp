@@ -45,13 +45,9 @@ std::mutex& decodeMutex() {
     static std::mutex* mutex = new std::mutex;
     return *mutex;
 }
-}  // namespace
 
-std::unique_lock<std::mutex> lockSoil() { return std::unique_lock<std::mutex>(decodeMutex()); }
-
-namespace {
 DecodedImage decodeNow(const char* file, int forceChannels) {
-    const std::unique_lock<std::mutex> lock = lockSoil();
+    std::lock_guard<std::mutex> lock(decodeMutex());
     DecodedImage image;
     image.pixels = SOIL_load_image(file, &image.width, &image.height, &image.channels, forceChannels);
     return image;

@@ -6,7 +6,6 @@
 #pragma once
 
 #include <cstddef>
-#include <mutex>
 #include <vector>
 
 // An image the loading reads: its path as the loader spells it and the
@@ -51,7 +50,3 @@ struct ImagePrefetchReport {
     int decodedHere = 0;  // images a loader had to decode itself
 };
 ImagePrefetchReport imagePrefetchReport();
-
-// SOIL keeps its last result in a global that every call writes: a caller of
-// SOIL beside the decoding (texture creation) holds this while it calls.
-std::unique_lock<std::mutex> lockSoil();
