@@ -30,6 +30,13 @@ if [ "${1:-}" = "--make-base" ]; then
 fi
 
 [ $# -ge 1 ] && [ $# -le 2 ] || die "usage: $0 BASE [WORK]"
+# Every mount below happens in a mount namespace of this run's own, with
+# private propagation: with the host's mounts shared (systemd's default), a
+# mount inside a bind of the host's /dev would otherwise appear on the host
+# too. The namespace's mounts go away with it.
+if [ -z "${FRESH_ROOT_PRIVATE_MOUNTS:-}" ]; then
+  FRESH_ROOT_PRIVATE_MOUNTS=1 exec unshare --mount --propagation private "$0" "$@"
+fi
 base=$(cd "$1" && pwd)
 [ -x "$base/bin/bash" ] && [ -f "$base/etc/debian_version" ] || die "$base is not a Debian root"
 repo=$(cd "$(dirname "$0")/.." && pwd)
@@ -63,6 +70,7 @@ cp /etc/resolv.conf "$work/etc/resolv.conf"
 mount_in /proc -t proc proc
 mount_in /sys -t sysfs sysfs
 mount_in /dev --bind /dev
+mount --make-rprivate "$work/dev"
 mount_in /dev/pts --bind /dev/pts
 mount_in /dev/shm -t tmpfs tmpfs
 

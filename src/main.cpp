@@ -1,6 +1,8 @@
 // Veldmarch: the show's entry point. Reads the command line, then hands over
 // to the library; with no options it is the fullscreen show from the start.
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "player/show_options.h"
@@ -8,9 +10,27 @@
 #include "player/window.h"
 
 namespace {
+// Exit code 0 only when the text reached stdout; a write fails at the flush.
+int printed(const char* text) {
+    if (std::fputs(text, stdout) >= 0 && std::fflush(stdout) == 0) return 0;
+    std::fprintf(stderr, "veldmarch: cannot write to the standard output: %s\n", std::strerror(errno));
+    return 1;
+}
+
 int usageError(const std::string& reason) {
     std::fprintf(stderr, "veldmarch: %s\n%s", reason.c_str(), kShowUsage);
     return 2;
+}
+
+// A window larger than its monitor is never seen whole, and every frame
+// costs for the pixels nobody sees: on a software renderer an 8192x8192 frame
+// takes seconds, and so does the Escape that waits for it. "" when it fits.
+std::string windowTooLarge(const ShowOptions& o) {
+    int width = 0, height = 0;
+    if (!o.windowed || !monitorSize(o.monitor, width, height)) return "";
+    if (o.width <= width && o.height <= height) return "";
+    return "a " + std::to_string(o.width) + "x" + std::to_string(o.height) +
+           " window does not fit the monitor, at most " + std::to_string(width) + "x" + std::to_string(height);
 }
 }  // namespace
 
@@ -18,8 +38,8 @@ int main(int argc, char** argv) {
     ShowOptions options;
     std::string error;
     if (!parseShowOptions(argc, argv, options, error)) return usageError(error);
-    if (options.help) return std::fputs(kShowUsage, stdout) < 0;
-    if (options.version) return std::fputs(kShowVersion, stdout) < 0;
+    if (options.help) return printed(kShowUsage);
+    if (options.version) return printed(kShowVersion);
     if (options.monitor >= 0) {
         // Without a display the show itself says so below.
         const int monitors = connectedMonitorCount();
@@ -28,5 +48,7 @@ int main(int argc, char** argv) {
                               std::to_string(monitors) + ")");
         }
     }
+    const std::string tooLarge = windowTooLarge(options);
+    if (!tooLarge.empty()) return usageError(tooLarge);
     return runShow(options);
 }

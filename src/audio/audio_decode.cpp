@@ -1,6 +1,12 @@
 #include "audio/audio_decode.h"
 
+#include <fcntl.h>
 #include <mpg123.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -32,29 +38,54 @@ bool readAll(mpg123_handle* handle, DecodedAudio& out) {
     }
 }
 
-bool decodeOpened(mpg123_handle* handle, DecodedAudio& out) {
+bool decodeOpened(mpg123_handle* handle, DecodedAudio& out, std::string& reason) {
     // Every standard MP3 rate is allowed, always as signed 16-bit stereo.
     const long* rates = nullptr;
     size_t count = 0;
     mpg123_rates(&rates, &count);
     for (size_t i = 0; i < count; ++i) mpg123_format(handle, rates[i], MPG123_STEREO, MPG123_ENC_SIGNED_16);
     // A full scan reads the info tag and frame table first: exact length and gapless trimming.
-    if (mpg123_scan(handle) != MPG123_OK) return false;
-    return readAll(handle, out) && !out.samples.empty();
+    if (mpg123_scan(handle) != MPG123_OK) {
+        reason = std::string("not an MP3 the decoder can read: ") + mpg123_strerror(handle);
+        return false;
+    }
+    if (readAll(handle, out) && !out.samples.empty()) return true;
+    reason = std::string("not an MP3 the decoder can read: ") + mpg123_strerror(handle);
+    return false;
+}
+
+// Opens the file for the decoder; a pipe or a folder is refused before
+// anything waits on it, and so is anything else that is no regular file.
+int openRegularFile(const char* path, std::string& reason) {
+    const int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        reason = std::strerror(errno);
+        return -1;
+    }
+    struct stat info{};
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        reason = S_ISDIR(info.st_mode) ? "a folder, not a file" : "not a regular file (a pipe or a device)";
+        close(fd);
+        return -1;
+    }
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
 }
 
 }  // namespace
 
-bool decodeMp3(const char* path, DecodedAudio& out) {
+bool decodeMp3(const char* path, DecodedAudio& out, std::string* why) {
+    std::string reason = "the MP3 decoder could not start";
     static const bool ready = mpg123_init() == MPG123_OK;
-    if (!ready) return false;
-    mpg123_handle* handle = mpg123_new(nullptr, nullptr);
-    if (!handle) return false;
-    bool ok = configure(handle) && mpg123_open(handle, path) == MPG123_OK;
+    mpg123_handle* handle = ready ? mpg123_new(nullptr, nullptr) : nullptr;
+    const int fd = handle ? openRegularFile(path, reason) : -1;
+    bool ok = fd >= 0 && configure(handle) && mpg123_open_fd(handle, fd) == MPG123_OK;
     if (ok) {
-        ok = decodeOpened(handle, out);
+        ok = decodeOpened(handle, out, reason);
         mpg123_close(handle);
     }
-    mpg123_delete(handle);
+    if (fd >= 0) close(fd);
+    if (handle) mpg123_delete(handle);
+    if (!ok && why) *why = reason;
     return ok;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 struct DecodedAudio {
@@ -10,6 +11,7 @@ struct DecodedAudio {
 };
 
 // Gapless decoding (the encoder delay and padding recorded in the file are
-// skipped); mono files come out as stereo. False when the file is missing or
-// is not an MP3 we can decode.
-bool decodeMp3(const char* path, DecodedAudio& out);
+// skipped); mono files come out as stereo. False when the file is missing,
+// is no regular file (a pipe is refused before it is opened, so nothing waits
+// for a writer) or is not an MP3 we can decode; why then says which, when given.
+bool decodeMp3(const char* path, DecodedAudio& out, std::string* why = nullptr);

@@ -1,8 +1,12 @@
 #include "audio/music.h"
 
 #include <GLFW/glfw3.h>
+#include <sys/stat.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <filesystem>
+#include <mutex>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -10,6 +14,7 @@
 
 #include "audio/audio_decode.h"
 #include "runtime/fatal.h"
+#include "runtime/platform.h"
 
 const char* const kMusicPath = "data/Vantroque-Ein Farnstell in der Finsternis.mp3";
 
@@ -23,17 +28,48 @@ struct Preload {
     std::thread worker;
     DecodedAudio audio;
     bool decoded = false;
+    std::string why;  // when not decoded
 };
 // Made and freed by hand, never by a static destructor: a process that
 // ends during loading must not wait for the worker.
 Preload* preload = nullptr;
 
+// The stream of decoded audio, or 0 with the reason in why.
+AudioStream streamOf(bool decoded, DecodedAudio&& audio, std::string& why) {
+    if (!decoded) return 0;
+    if (audio.rate != kMusicRate) {
+        why = std::to_string(audio.rate) + " Hz audio; the show plays " + std::to_string(kMusicRate) + " Hz";
+        return 0;
+    }
+    const AudioStream stream = audioStreamCreate(std::move(audio));
+    if (stream == 0) why = "the audio device took no stream";
+    return stream;
+}
+
 // The stream of the preloaded audio, or 0; the worker has finished.
-AudioStream takePreloadedStream() {
-    const AudioStream stream = preload->decoded ? audioStreamCreate(std::move(preload->audio)) : 0;
+AudioStream takePreloadedStream(std::string& why) {
+    why = preload->why;
+    const AudioStream stream = streamOf(preload->decoded, std::move(preload->audio), why);
     delete preload;
     preload = nullptr;
     return stream;
+}
+
+AudioStream streamOfFile(std::string& why) {
+    DecodedAudio audio;
+    const bool decoded = decodeMp3(kMusicPath, audio, &why);
+    return streamOf(decoded, std::move(audio), why);
+}
+
+// A show without its music file plays on the wall clock, as it always has;
+// a file that is there and cannot be played deserves a word.
+void sayWhyNoMusic(const std::string& why) {
+    struct stat info;
+    if (lstat(kMusicPath, &info) != 0 && errno == ENOENT) return;
+    std::error_code error;
+    const std::filesystem::path full = std::filesystem::absolute(kMusicPath, error);
+    std::fprintf(stderr, "the music does not play, the show runs on the wall clock: %s: %s\n",
+                 error ? kMusicPath : full.c_str(), why.c_str());
 }
 }  // namespace
 
@@ -48,9 +84,12 @@ void startPreparingMusic() {
     p->worker = std::thread([p, path = std::move(path)] {
         // Opening the device takes a noticeable while too; the clock's own
         // call then finds it open, or tries again and reports the failure.
-        audioInit(kMusicRate);
-        audioThreadDone();
-        p->decoded = decodeMp3(path.c_str(), p->audio);
+        {
+            const std::lock_guard<std::mutex> lock(sdlSetUpMutex());
+            audioInit(kMusicRate);
+            audioThreadDone();
+        }
+        p->decoded = decodeMp3(path.c_str(), p->audio, &p->why);
     });
 }
 
@@ -63,7 +102,9 @@ Music::Music() : stream(0), clockStart(0.0f), pausedAt(0.0f) {
     music = this;
     if (preload != nullptr) preload->worker.join();
     if (!audioInit(kMusicRate)) fatalError("Failed to initialize audio\n");
-    stream = preload != nullptr ? takePreloadedStream() : audioStreamCreateFile(kMusicPath);
+    std::string why;
+    stream = preload != nullptr ? takePreloadedStream(why) : streamOfFile(why);
+    if (stream == 0) sayWhyNoMusic(why);
 }
 
 float Music::time() {

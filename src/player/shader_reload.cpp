@@ -4,38 +4,9 @@
 #include <vector>
 
 #include "runtime/shader.h"
+#include "player/uniform_copy.h"
 
 namespace {
-bool isFloatType(GLenum type) {
-    switch (type) {
-    case GL_FLOAT: case GL_FLOAT_VEC2: case GL_FLOAT_VEC3: case GL_FLOAT_VEC4:
-    case GL_FLOAT_MAT2: case GL_FLOAT_MAT3: case GL_FLOAT_MAT4: return true;
-    default: return false;
-    }
-}
-
-// Sets one uniform of the current program from values read off the old one.
-void setFloats(GLint location, GLenum type, const GLfloat* v) {
-    switch (type) {
-    case GL_FLOAT: glUniform1fv(location, 1, v); break;
-    case GL_FLOAT_VEC2: glUniform2fv(location, 1, v); break;
-    case GL_FLOAT_VEC3: glUniform3fv(location, 1, v); break;
-    case GL_FLOAT_VEC4: glUniform4fv(location, 1, v); break;
-    case GL_FLOAT_MAT2: glUniformMatrix2fv(location, 1, GL_FALSE, v); break;
-    case GL_FLOAT_MAT3: glUniformMatrix3fv(location, 1, GL_FALSE, v); break;
-    default: glUniformMatrix4fv(location, 1, GL_FALSE, v); break;
-    }
-}
-
-void setInts(GLint location, GLenum type, const GLint* v) {
-    switch (type) {
-    case GL_INT_VEC2: case GL_BOOL_VEC2: glUniform2iv(location, 1, v); break;
-    case GL_INT_VEC3: case GL_BOOL_VEC3: glUniform3iv(location, 1, v); break;
-    case GL_INT_VEC4: case GL_BOOL_VEC4: glUniform4iv(location, 1, v); break;
-    default: glUniform1iv(location, 1, v); break;  // int, bool and every sampler
-    }
-}
-
 struct ActiveUniform {
     std::string name;  // arrays as "name[0]"
     GLint size;
@@ -64,53 +35,57 @@ GLenum typeOf(const std::vector<ActiveUniform>& list, const std::string& name) {
     return 0;
 }
 
-// One element: name is a plain name or "name[k]".
-void copyUniform(GLuint from, GLuint to, const char* name, GLenum type) {
-    const GLint source = glGetUniformLocation(from, name);
-    const GLint target = glGetUniformLocation(to, name);
-    if (source < 0 || target < 0) return;
-    if (isFloatType(type)) {
-        GLfloat v[16] = {};
-        glGetUniformfv(from, source, v);
-        setFloats(target, type, v);
-    } else {
-        GLint v[4] = {};
-        glGetUniformiv(from, source, v);
-        setInts(target, type, v);
+// Every element of one uniform; false when its type cannot be carried over.
+bool copyElements(GLuint from, GLuint to, const ActiveUniform& u) {
+    std::string base = u.name;
+    if (base.size() > 3 && base.compare(base.size() - 3, 3, "[0]") == 0) base.resize(base.size() - 3);
+    if (u.size == 1) return copyUniformValue(from, to, base.c_str(), u.type);
+    for (GLint k = 0; k < u.size; ++k) {
+        if (!copyUniformValue(from, to, (base + "[" + std::to_string(k) + "]").c_str(), u.type)) return false;
     }
+    return true;
 }
 
 // Uniforms a scene set once at load (a sampler's unit, a constant colour)
-// would otherwise fall back to their defaults in the new program.
-void copyUniforms(GLuint from, GLuint to) {
+// would otherwise fall back to their defaults in the new program. Returns
+// the lines for the uniforms that keep their defaults for want of a way to
+// copy them.
+std::string copyUniforms(GLuint from, GLuint to) {
     GLint current = 0;
     glGetIntegerv(GL_CURRENT_PROGRAM, &current);
     glUseProgram(to);
     const std::vector<ActiveUniform> targets = activeUniforms(to);
+    std::string notes;
     for (const ActiveUniform& u : activeUniforms(from)) {
         // Only what the new program declares alike; a changed type keeps its default.
         if (typeOf(targets, u.name) != u.type) continue;
-        std::string base = u.name;
-        if (base.size() > 3 && base.compare(base.size() - 3, 3, "[0]") == 0) base.resize(base.size() - 3);
-        if (u.size == 1) {
-            copyUniform(from, to, base.c_str(), u.type);
-            continue;
-        }
-        for (GLint k = 0; k < u.size; ++k) {
-            copyUniform(from, to, (base + "[" + std::to_string(k) + "]").c_str(), u.type);
+        if (!copyElements(from, to, u)) {
+            notes += u.name + ": its value is not carried over (GL type " + std::to_string(u.type) +
+                     "), it starts from its default\n";
         }
     }
     glUseProgram(static_cast<GLuint>(current));
+    return notes;
 }
 
-void deleteProgram(GLuint program, GLuint vertex, GLuint fragment) {
-    glDeleteShader(vertex);
-    glDeleteShader(fragment);
-    glDeleteProgram(program);
+void deleteProgram(const BuiltProgram& built) {
+    glDeleteShader(built.vertex);
+    glDeleteShader(built.fragment);
+    glDeleteProgram(built.program);
+}
+
+std::string install(ShaderProgram& target, const BuiltProgram& built) {
+    std::string notes = copyUniforms(target.program, built.program);
+    deleteProgram({target.program, target.vertexShader, target.fragmentShader});
+    target.program = built.program;
+    target.vertexShader = built.vertex;
+    target.fragmentShader = built.fragment;
+    target.missingUniforms.clear();
+    return notes;
 }
 }  // namespace
 
-bool reloadShaderProgram(ShaderProgram& target, const std::string& text, std::string& log) {
+bool buildProgram(const std::string& text, BuiltProgram& built, std::string& log) {
     std::vector<char> buffer(text.begin(), text.end());
     buffer.push_back('\0');
     const ShaderSources sources = splitShaderSource(buffer.data());
@@ -122,21 +97,33 @@ bool reloadShaderProgram(ShaderProgram& target, const std::string& text, std::st
         log = "No Fragment Shader found";
         return false;
     }
-    const GLuint program = glCreateProgram();
-    const GLuint vertex = glCreateShader(GL_VERTEX_SHADER);
-    const GLuint fragment = glCreateShader(GL_FRAGMENT_SHADER);
-    glAttachShader(program, vertex);
-    glAttachShader(program, fragment);
-    if (!compileStage(vertex, sources.vertex, GL_VERTEX_SHADER, log) ||
-        !compileStage(fragment, sources.fragment, GL_FRAGMENT_SHADER, log) || !linkStages(program, log)) {
-        deleteProgram(program, vertex, fragment);
+    built.program = glCreateProgram();
+    built.vertex = glCreateShader(GL_VERTEX_SHADER);
+    built.fragment = glCreateShader(GL_FRAGMENT_SHADER);
+    glAttachShader(built.program, built.vertex);
+    glAttachShader(built.program, built.fragment);
+    if (compileStage(built.vertex, sources.vertex, GL_VERTEX_SHADER, log) &&
+        compileStage(built.fragment, sources.fragment, GL_FRAGMENT_SHADER, log) && linkStages(built.program, log)) {
+        return true;
+    }
+    deleteProgram(built);
+    built = BuiltProgram{};
+    return false;
+}
+
+bool reloadShaderProgram(ShaderProgram& target, const std::string& text, std::string& log) {
+    return reloadShaderPrograms({&target}, text, log);
+}
+
+bool reloadShaderPrograms(const std::vector<ShaderProgram*>& programs, const std::string& text, std::string& log,
+                          ProgramBuilder build) {
+    std::vector<BuiltProgram> built(programs.size());
+    for (size_t i = 0; i < programs.size(); ++i) {
+        if (build(text, built[i], log)) continue;
+        for (size_t k = 0; k < i; ++k) deleteProgram(built[k]);
         return false;
     }
-    copyUniforms(target.program, program);
-    deleteProgram(target.program, target.vertexShader, target.fragmentShader);
-    target.program = program;
-    target.vertexShader = vertex;
-    target.fragmentShader = fragment;
-    target.missingUniforms.clear();
+    log.clear();
+    for (size_t i = 0; i < programs.size(); ++i) log += install(*programs[i], built[i]);
     return true;
 }

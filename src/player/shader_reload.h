@@ -4,11 +4,32 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "runtime/gl.h"
 
 class ShaderProgram;
 
-// Builds a new GL program from text (the whole single-file source), carries
-// over the values of the uniforms both programs have, and swaps it into
-// program, forgetting the names it had found missing. On failure returns
-// false with the reason and the driver's log in log, and changes nothing.
+// A program built from an edit and not yet swapped in.
+struct BuiltProgram {
+    GLuint program = 0;
+    GLuint vertex = 0;
+    GLuint fragment = 0;
+};
+
+// Compiles and links text (the whole single-file source); on failure returns
+// false with the reason and the driver's log in log, having deleted what it made.
+bool buildProgram(const std::string& text, BuiltProgram& built, std::string& log);
+using ProgramBuilder = bool (*)(const std::string& text, BuiltProgram& built, std::string& log);
+
+// Builds a new GL program from text, carries over the values of the
+// uniforms both programs have, and swaps it into program, forgetting the
+// names it had found missing. On failure returns false with the reason and
+// the driver's log in log, and changes nothing. On success log lists the
+// uniforms whose values could not be carried over, one a line, or is empty.
 bool reloadShaderProgram(ShaderProgram& program, const std::string& text, std::string& log);
+
+// The same for every program built from one file, all or nothing: each is
+// built before any is swapped in, so that when one fails none changes.
+bool reloadShaderPrograms(const std::vector<ShaderProgram*>& programs, const std::string& text, std::string& log,
+                          ProgramBuilder build = buildProgram);

@@ -2,14 +2,14 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "runtime/shader.h"
 #include "player/shader_reload.h"
+#include "runtime/small_file.h"
 
 namespace {
 struct WatchedFile {
@@ -30,36 +30,34 @@ WatchedFile& fileFor(const std::string& path) {
     return files.back();
 }
 
-bool readText(const std::string& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream content;
-    content << in.rdbuf();
-    text = content.str();
-    return true;
-}
-
 void report(const WatchedFile& file, const std::string& log) {
     std::snprintf(lastError, sizeof lastError, "%s: %s", file.path.c_str(), log.c_str());
     std::fprintf(stderr, "%s\n", lastError);
 }
 
+// The loader's rule holds here too: what is no longer a small regular file
+// is refused before it is read, with a line that says what it is now.
 void rebuild(const WatchedFile& file) {
     std::string text;
-    if (!readText(file.path, text)) return report(file, "cannot read the file");
-    std::string log;
-    for (ShaderProgram* program : file.programs) {
-        if (!reloadShaderProgram(*program, text, log)) return report(file, log);
+    const SmallFileRead read = readSmallFile(file.path.c_str(), kMaxProgramFileBytes, text);
+    if (read.status != SmallFileRead::kOk) {
+        return report(file, describeSmallFileRead(read, kMaxProgramFileBytes) + "; the last good program keeps running");
     }
+    std::string log;
+    if (!reloadShaderPrograms(file.programs, text, log)) return report(file, log);
     lastError[0] = '\0';
     std::fprintf(stderr, "%s: reloaded\n", file.path.c_str());
+    if (!log.empty()) std::fprintf(stderr, "%s", log.c_str());
 }
 }  // namespace
 
 FileStamp fileStamp(const char* path) {
     struct stat info;
     FileStamp stamp;
-    if (stat(path, &info) != 0) return stamp;
+    if (stat(path, &info) != 0) {
+        stamp.error = errno;
+        return stamp;
+    }
     stamp.seconds = static_cast<long long>(info.st_mtim.tv_sec);
     stamp.nanoseconds = info.st_mtim.tv_nsec;
     stamp.size = static_cast<long long>(info.st_size);
@@ -76,7 +74,7 @@ void pollShaderWatch() {
     if (!watching) return;
     for (WatchedFile& file : files) {
         const FileStamp now = fileStamp(file.path.c_str());
-        if (now.seconds < 0 || now == file.stamp) continue;
+        if (now == file.stamp) continue;
         file.stamp = now;
         rebuild(file);
     }

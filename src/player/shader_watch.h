@@ -8,22 +8,28 @@
 void startShaderWatch();
 
 // Looks at the files (one stat each, no allocation) and rebuilds the programs
-// of any that changed. Does nothing unless the watch was started.
+// of any that changed, all of a file's programs or none. A file that turned
+// into something else (gone, a folder, a pipe, a device, a link loop, past
+// the loader's length limit) gets one line saying so, and its programs stay.
+// Does nothing unless the watch was started.
 void pollShaderWatch();
 
 // The last rebuild's error with the driver's log, or "" when it worked.
 const char* shaderWatchError();
 
-// The state of a file that tells an edit apart: modification time and size.
+// The state of a file that tells an edit apart: modification time and size,
+// or why there is none to read (gone, a link loop).
 struct FileStamp {
     long long seconds = -1;
     long nanoseconds = 0;
     long long size = -1;
+    int error = 0;  // errno when the file cannot be looked at
     bool operator==(const FileStamp& o) const {
-        return seconds == o.seconds && nanoseconds == o.nanoseconds && size == o.size;
+        return seconds == o.seconds && nanoseconds == o.nanoseconds && size == o.size && error == o.error;
     }
     bool operator!=(const FileStamp& o) const { return !(*this == o); }
 };
 
-// The file's stamp; seconds stays -1 when it cannot be read (mid-save).
+// The file's stamp; seconds stays -1 when it cannot be looked at (deleted,
+// or mid-save by an editor that removes the file before writing it anew).
 FileStamp fileStamp(const char* path);

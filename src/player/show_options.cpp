@@ -1,10 +1,9 @@
 #include "player/show_options.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
-#include <strings.h>
 
+#include "player/option_values.h"
 #include "runtime/timeline.h"
 
 const char* const kShowUsage =
@@ -29,50 +28,23 @@ float showLength() {
     return end;
 }
 
-bool parseSize(const char* text, int& width, int& height) {
-    char* end = nullptr;
-    const long w = std::strtol(text, &end, 10);
-    if (end == text || (*end != 'x' && *end != 'X')) return false;
-    const char* rest = end + 1;
-    const long h = std::strtol(rest, &end, 10);
-    if (end == rest || *end != '\0' || w < 16 || h < 16 || w > 8192 || h > 8192) return false;
-    width = static_cast<int>(w);
-    height = static_cast<int>(h);
-    return true;
-}
-
 namespace {
 bool parseSeconds(const char* text, float& seconds) {
-    char* end = nullptr;
-    const double value = std::strtod(text, &end);
-    if (end == text || *end != '\0' || !std::isfinite(value)) return false;
-    if (value < 0.0 || value >= static_cast<double>(showLength())) return false;
+    double value = 0.0;
+    if (!parseNumber(text, value) || value < 0.0 || value >= static_cast<double>(showLength())) return false;
     seconds = static_cast<float>(value);
     return true;
 }
 
-// The names people say for the two scenes whose list names are spelt otherwise.
-const char* listName(const char* name) {
-    if (strcasecmp(name, "pictures") == 0) return "pics";
-    if (strcasecmp(name, "lazor") == 0) return "laz0r";
-    return name;
-}
-
-bool parseSceneStart(const char* given, float& seconds) {
-    const char* name = listName(given);
-    for (const SceneWindow& w : kTimeline) {
-        if (strcasecmp(name, w.name) == 0) {
-            seconds = w.start;
-            return true;
-        }
-    }
-    return false;
+bool parseSceneStart(const char* name, float& seconds) {
+    const SceneWindow* scene = findScene(name);
+    if (scene) seconds = scene->start;
+    return scene != nullptr;
 }
 
 bool parseIndex(const char* text, int& index) {
-    char* end = nullptr;
-    const long n = std::strtol(text, &end, 10);
-    if (end == text || *end != '\0' || n < 0 || n > 63) return false;
+    long n = 0;
+    if (!parseCount(text, 63, n)) return false;
     index = static_cast<int>(n);
     return true;
 }

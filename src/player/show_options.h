@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "player/option_values.h"
+
 struct ShowOptions {
     bool windowed = false;  // a window instead of fullscreen
     int width = 1280;       // window size, windowed only
@@ -21,10 +23,6 @@ struct ShowOptions {
 // in error. Times are checked against the show's length: a start the show
 // cannot honour (not a number, negative, at or past the end) is refused.
 bool parseShowOptions(int argc, const char* const* argv, ShowOptions& options, std::string& error);
-
-// "WxH" (or "WXH"), each side from 16 to 8192 pixels; the capture tool's
-// --size reads the same way.
-bool parseSize(const char* text, int& width, int& height);
 
 // The music time at which the last scene ends.
 float showLength();

@@ -85,6 +85,18 @@ int connectedMonitorCount() {
     return count;
 }
 
+bool monitorSize(int index, int& width, int& height) {
+    if (!glfwInit()) return false;
+    WindowRequest request;
+    request.monitor = index;
+    GLFWmonitor* monitor = chosenMonitor(request);
+    const GLFWvidmode* mode = monitor ? glfwGetVideoMode(monitor) : nullptr;
+    if (!mode) return false;
+    width = mode->width;
+    height = mode->height;
+    return true;
+}
+
 GLFWwindow* openShowWindow(const WindowRequest& request) {
     if (!glfwInit()) {
         const char* reason = nullptr;

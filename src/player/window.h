@@ -24,6 +24,10 @@ GLFWwindow* openShowWindow(const WindowRequest& request = WindowRequest{});
 // Initialises GLFW and counts the monitors; -1 when GLFW cannot start.
 int connectedMonitorCount();
 
+// The size of the video mode of monitor index (-1: the primary one); false
+// when GLFW cannot start or the monitor reports no mode.
+bool monitorSize(int index, int& width, int& height);
+
 // Loads the GL entry points for the current context; fatal on failure, and
 // when the driver lacks a feature the show relies on.
 void initGlew();

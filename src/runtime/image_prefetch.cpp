@@ -30,11 +30,13 @@ struct Prefetch {
     size_t bytesAhead = 0;       // decoded and not yet taken
     size_t maxBytesAhead = 0;
     bool stop = false;
-    std::thread worker;
+    bool done = false;  // the worker has let go of everything here
 };
 
 // Made and freed by hand, never by a static destructor: a process that ends
-// during loading must not wait for the worker, nor destroy what it uses.
+// during loading (a fatal error) must not wait for the worker, nor destroy
+// what it uses. The worker is detached for that reason; the loading waits
+// for its `done` instead of joining it.
 Prefetch* prefetch = nullptr;
 ImagePrefetchReport report;
 
@@ -95,6 +97,10 @@ void work(Prefetch* p) {
             ++next;
         }
     }
+    // Told while the lock is held: once the loading sees it, the worker
+    // touches nothing of p again.
+    p->done = true;
+    p->changed.notify_all();
 }
 
 // The first entry at or after firstWanted for this image; entries.size() if none.
@@ -143,7 +149,7 @@ void startImagePrefetch(const std::vector<ImageRequest>& requests, size_t maxByt
         entry.forceChannels = request.forceChannels;
         prefetch->entries.push_back(std::move(entry));
     }
-    prefetch->worker = std::thread(work, prefetch);
+    std::thread(work, prefetch).detach();
 }
 
 DecodedImage decodeImage(const char* path, int forceChannels) {
@@ -159,11 +165,11 @@ DecodedImage decodeImage(const char* path, int forceChannels) {
 void finishImagePrefetch() {
     if (prefetch == nullptr) return;
     {
-        std::lock_guard<std::mutex> lock(prefetch->mutex);
+        std::unique_lock<std::mutex> lock(prefetch->mutex);
         prefetch->stop = true;
         prefetch->changed.notify_all();
+        prefetch->changed.wait(lock, [] { return prefetch->done; });
     }
-    prefetch->worker.join();
     for (Entry& entry : prefetch->entries) drop(*prefetch, entry);
     delete prefetch;
     prefetch = nullptr;

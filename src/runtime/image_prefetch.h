@@ -38,7 +38,9 @@ void startImagePrefetch(const std::vector<ImageRequest>& requests, size_t maxByt
 // dropped: the loading has passed them.
 DecodedImage decodeImage(const char* path, int forceChannels);
 
-// Waits for the worker and frees whatever nobody took.
+// Waits for the worker and frees whatever nobody took. The worker is a
+// detached thread: a process that ends before this (a fatal error during
+// loading) neither waits for it nor leaves a thread to join.
 void finishImagePrefetch();
 
 // What the last prefetch did, for checking that it follows the loading.

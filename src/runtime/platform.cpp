@@ -12,8 +12,14 @@ bool boxEnabled = true;
 
 void setFatalMessageBoxEnabled(bool enabled) { boxEnabled = enabled; }
 
+std::mutex& sdlSetUpMutex() {
+    static std::mutex* mutex = new std::mutex;  // never destroyed: threads may use it at exit
+    return *mutex;
+}
+
 void showFatalMessage(const char* message) {
     if (!boxEnabled) return;
+    const std::lock_guard<std::mutex> lock(sdlSetUpMutex());
     // SDL's simple box is modal and needs no initialised video subsystem; with
     // no display it fails at once, and stderr already holds the message.
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Error", message, nullptr);

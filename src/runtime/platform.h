@@ -3,9 +3,17 @@
 // folder and tuning the memory allocator for the loading.
 #pragma once
 
+#include <mutex>
+
 // Shows a modal box titled "Error" with one OK button when a display is
 // available; returns when the viewer has closed it (or at once without one).
+// Waits for a start-up of SDL on another thread (the music's audio device)
+// to finish first.
 void showFatalMessage(const char* message);
+
+// Held by whoever starts or stops a part of SDL, on any thread: SDL's
+// start-up is not safe against calls from another thread at the same time.
+std::mutex& sdlSetUpMutex();
 
 // Ends the process immediately with the given exit code: no destructors,
 // no library shutdown, no flushing beyond what was written already.

@@ -1,19 +1,16 @@
 #include "runtime/shader.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
 
-#include <sys/stat.h>
-
 #include "runtime/fatal.h"
 #include "runtime/loading.h"
+#include "runtime/small_file.h"
 
 namespace {
-constexpr long long kMaxFileBytes = 16LL * 1024 * 1024;
 const char kFragmentMarker[] = "//__FRAGMENT_SHADER__";
 const char kGeometryMarker[] = "//__GEOMETRY_SHADER";
 
@@ -28,32 +25,22 @@ const char* stageWord(GLenum stage) {
 }  // namespace
 
 FileBuffer::FileBuffer(const char* path) : data(nullptr), size(0) {
+    std::string text;
+    const SmallFileRead read = readSmallFile(path, kMaxProgramFileBytes, text);
+    switch (read.status) {
+    case SmallFileRead::kOk: break;
     // A folder or a pipe is no text file; opening a pipe would even wait for
     // a writer for ever.
-    struct stat info;
-    if (stat(path, &info) == 0 && !S_ISREG(info.st_mode)) fatalFileError(path, "wat?\n");
-    FILE* file = std::fopen(path, "rb");
-    if (!file) fatalFileError(path, "open failed: %s\n", std::strerror(errno));
-    // Lengths are 64-bit; past the limit the file is no shader, and the
-    // limit keeps size within an int.
-    std::fseek(file, 0, SEEK_END);
-    const long long length = ftello(file);
-    std::fseek(file, 0, SEEK_SET);
-    if (length < 0) fatalFileError(path, "wat?\n");
-    if (length > kMaxFileBytes) {
-        fatalFileError(path, "File too large: %lld bytes, at most %lld\n", length, kMaxFileBytes);
+    case SmallFileRead::kNotRegular: fatalFileError(path, "wat?\n");
+    case SmallFileRead::kOpenFailed: fatalFileError(path, "open failed: %s\n", std::strerror(read.error));
+    case SmallFileRead::kTooLarge:
+        fatalFileError(path, "File too large: %lld bytes, at most %lld\n", read.length, kMaxProgramFileBytes);
+    case SmallFileRead::kReadFailed: fatalFileError(path, "wat?\n");
     }
-    size = static_cast<int>(length) + 1;
+    // The limit keeps size within an int.
+    size = static_cast<int>(text.size()) + 1;
     data = static_cast<char*>(std::malloc(static_cast<size_t>(size)));
-    if (!data) {
-        std::fclose(file);
-        return;
-    }
-    if (std::fread(data, 1, static_cast<size_t>(length), file) != static_cast<size_t>(length)) {
-        fatalFileError(path, "wat?\n");
-    }
-    data[length] = '\0';
-    std::fclose(file);
+    if (data) std::memcpy(data, text.c_str(), static_cast<size_t>(size));
 }
 
 FileBuffer::~FileBuffer() { std::free(data); }

@@ -10,6 +10,10 @@
 
 #include "runtime/gl.h"
 
+// No program file is anywhere near this long; the limit holds for loading and
+// for live reloading alike.
+constexpr long long kMaxProgramFileBytes = 16LL * 1024 * 1024;
+
 // A whole file in memory followed by one NUL byte.
 class FileBuffer {
 public:

@@ -18,6 +18,10 @@ Texture::Texture(const char* path, int forceChannels, unsigned soilFlags)
     if (pixels) {
         if (forceChannels >= 1 && forceChannels <= 4) channels = forceChannels;
         aspect = static_cast<float>(width) / static_cast<float>(height);
+        // SOIL stores a pointer to a constant string as its last result on
+        // every call, here and in the image worker's decoding at the same
+        // time: a race on that pointer only, which nothing reads. A shared
+        // lock would make every upload wait for the decoding running ahead.
         id = SOIL_create_OGL_texture(pixels, width, height, channels, SOIL_CREATE_NEW_ID, soilFlags);
         SOIL_free_image_data(pixels);
         if (id != 0) return;

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,22 @@ TEST_F(Mp3Excerpt, GaplessDecodingGivesBackExactlyTheSamplesWritten) {
   size_t onset = 0;
   while (onset < decoded.audio.frames() && std::abs(decoded.audio.left[onset]) < 0.2f) ++onset;
   EXPECT_NEAR(static_cast<double>(onset), static_cast<double>(click), 3.0);
+}
+
+// A file longer than the limit is refused with a reason, before it fills the
+// memory; within the limit it decodes whole.
+TEST_F(Mp3Excerpt, AFileLongerThanTheLimitIsRefused) {
+  const std::string path = (dir_ / "three-seconds.mp3").string();
+  writeMp3(StereoBuffer(3 * 44100), path);
+  for (const double limit : {1.0, 2.9}) {
+    try {
+      decodeMp3(path, limit);
+      ADD_FAILURE() << "a 3 s file decoded under a limit of " << limit << " s";
+    } catch (const std::runtime_error& e) {
+      EXPECT_NE(std::string(e.what()).find("holds more than"), std::string::npos) << e.what();
+    }
+  }
+  EXPECT_EQ(decodeMp3(path, 3.1).audio.frames(), 3u * 44100u);
 }
 
 TEST_F(Mp3Excerpt, UnwritablePathIsReported) {

@@ -3,7 +3,9 @@
 
 #include <string>
 
-// A folder of this test process's own, created on first use.
+// A folder of this test process's own, created on first use and removed
+// when the process exits (folders left by test processes that died are
+// removed on the way).
 std::string testDir();
 // Writes text to a file in testDir and returns its path.
 std::string writeTestFile(const std::string& name, const std::string& text);

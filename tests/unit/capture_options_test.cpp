@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "options.h"
+#include "player/show_options.h"
 #include "progress.h"
 #include "stats.h"
 #include "runtime/timeline.h"
@@ -86,6 +87,57 @@ INSTANTIATE_TEST_SUITE_P(
                     BadArgs{{"--scene", "park", "--from", "60", "--out", "d/"}, "--scene"},
                     BadArgs{{"--scene"}, "--scene"}));
 
+// An output option the run would not use is refused, not silently dropped.
+INSTANTIATE_TEST_SUITE_P(
+    Outputs, CaptureOptionErrors,
+    testing::Values(BadArgs{{"--at", "1", "--video", "v.mp4"}, "--video goes with a range"},
+                    BadArgs{{"--at", "1", "--json", "j.json"}, "--json goes with --bench"},
+                    BadArgs{{"--from", "0", "--to", "1", "--out", "d/", "--json", "j.json"}, "--json"},
+                    BadArgs{{"--bench", "--video", "v.mp4"}, "--video"},
+                    BadArgs{{"--bench", "--out", "d/"}, "--out"},
+                    BadArgs{{"--from", "0", "--to", "1", "--video", "v.mp4", "--out", "d/"}, "--out"},
+                    // Numbers past what a double holds are refused, never thrown.
+                    BadArgs{{"--at", "1e400"}, "--at"}, BadArgs{{"--at", "-1e400"}, "--at"},
+                    BadArgs{{"--bench", "--fps", "1e400"}, "--fps"},
+                    BadArgs{{"--scene", "pic", "--out", "d/"}, "unknown scene pic"}));
+
+// Times too small for a double read as the nearest one it holds, so a frame
+// can be drawn from what the check accepted.
+TEST(CaptureOptions, TinyTimesAreReadAsTheNearestNumber) {
+    struct Case {
+        const char* text;
+        double seconds;
+    };
+    for (const Case& c : {Case{"1e-310", 1e-310}, Case{"4.9e-324", 4.9e-324}, Case{"1e-400", 0.0},
+                          Case{"0.01", 0.01}}) {
+        CaptureOptions o;
+        std::string error;
+        ASSERT_TRUE(parse({"--at", "3", "--at", c.text, "--out", "d/"}, o, error)) << c.text << ": " << error;
+        ASSERT_EQ(o.atSeconds.size(), 2u);
+        EXPECT_EQ(o.atSeconds[0], 3.0);
+        EXPECT_EQ(o.atSeconds[1], c.seconds) << c.text;
+        EXPECT_EQ(o.at[1], c.text);
+        EXPECT_TRUE(fitTimesToClock(o, 193.0, error)) << error;
+    }
+}
+
+// The show's names for the scenes work here too: the aliases, in any case.
+TEST(CaptureOptions, SceneNamesAsTheShowTakesThem) {
+    struct Case {
+        const char* name;
+        float from, to;
+    };
+    for (const Case& c : {Case{"pictures", kPicturesStart, kPicturesEnd}, Case{"PICS", kPicturesStart, kPicturesEnd},
+                          Case{"Lazor", kLazorStart, kLazorEnd}, Case{"LAZ0R", kLazorStart, kLazorEnd},
+                          Case{"Park", kBeats144 - 3.0f, kParkEnd}, Case{"cubeWall", kBeats340 - kBeats8, kCubewallEnd}}) {
+        CaptureOptions o;
+        std::string error;
+        ASSERT_TRUE(parse({"--scene", c.name, "--out", "d/"}, o, error)) << c.name << ": " << error;
+        EXPECT_EQ(o.from, static_cast<double>(c.from)) << c.name;
+        EXPECT_EQ(o.to, static_cast<double>(c.to)) << c.name;
+    }
+}
+
 // --scene is the scene's window from the time line, as a range.
 TEST(CaptureOptions, ASceneNameStandsForItsWindow) {
     for (const SceneWindow& w : kTimeline) {
@@ -101,6 +153,35 @@ TEST(CaptureOptions, ASceneNameStandsForItsWindow) {
     ASSERT_TRUE(parse({"--bench", "--scene", "forever"}, bench, error)) << error;
     EXPECT_EQ(bench.from, static_cast<double>(kForeverStart));
     EXPECT_EQ(bench.to, static_cast<double>(kBeats144));
+}
+
+// The show and the capture tool read a scene name or a number alike: what one
+// takes, the other takes, and to the same time.
+TEST(CommandLines, TheShowAndTheCaptureToolAgree) {
+    for (const char* name : {"ink", "INK", "pictures", "Pics", "lazor", "laz0r", "Forever", "end", "outstorm",
+                             "rocket", "cubewall", "park", "intro", "", "pic", "lazer"}) {
+        ShowOptions show;
+        CaptureOptions capture;
+        std::string error;
+        const char* showArgs[] = {"veldmarch", "--scene", name};
+        const bool shown = parseShowOptions(3, showArgs, show, error);
+        EXPECT_EQ(parse({"--scene", name, "--out", "d/"}, capture, error), shown) << name;
+        if (shown) {
+            EXPECT_EQ(capture.from, static_cast<double>(show.start)) << name;
+        }
+    }
+    for (const char* number : {"0", "12.5", "1e-310", "4.9e-324", "1e-400", "0x10", "1e2", " 5", "5 ", "5s", "",
+                               "nan", "inf", "1e400", "-0", "+3"}) {
+        ShowOptions show;
+        CaptureOptions capture;
+        std::string error;
+        const char* showArgs[] = {"veldmarch", "--start", number};
+        const bool shown = parseShowOptions(3, showArgs, show, error);
+        EXPECT_EQ(parse({"--at", number}, capture, error), shown) << "'" << number << "'";
+        if (shown) {
+            EXPECT_EQ(static_cast<float>(capture.atSeconds[0]), show.start) << number;
+        }
+    }
 }
 
 // After loading, the times meet the clock: the track's length, or the wall

@@ -7,6 +7,7 @@
 
 #include "runtime/platform.h"
 #include "runtime/shader.h"
+#include "runtime/small_file.h"
 #include "temp_files.h"
 
 namespace {
@@ -105,5 +106,46 @@ INSTANTIATE_TEST_SUITE_P(
                        "File too large: 4294967295 bytes, at most 16777216"},
         UnreadableFile{"one byte past the limit", "big.glsl", makeJustTooLarge,
                        "File too large: 16777217 bytes, at most 16777216"}));
+
+// The reader behind loading and live reloading: whatever stands at the path,
+// it returns at once, reads at most the limit, and says what it found.
+struct SmallFileCase {
+    const char* what;
+    void (*make)(const std::string& path);
+    SmallFileRead::Status status;
+    const char* words;
+};
+
+void PrintTo(const SmallFileCase& c, std::ostream* os) { *os << c.what; }
+
+void makeText(const std::string& path) { writeTestFile(path.substr(testDir().size() + 1), "vs\n"); }
+void makeDeviceLink(const std::string& path) { ASSERT_EQ(symlink("/dev/zero", path.c_str()), 0); }
+void makeLoop(const std::string& path) { ASSERT_EQ(symlink(path.c_str(), path.c_str()), 0); }
+void make100MB(const std::string& path) { makeSparse(path, 100000000LL); }
+
+class SmallFiles : public testing::TestWithParam<SmallFileCase> {};
+
+TEST_P(SmallFiles, AreReadOrRefusedWithoutWaiting) {
+    const SmallFileCase& c = GetParam();
+    const std::string path = testDir() + "/small " + c.what;
+    c.make(path);
+    std::string text = "left over";
+    const SmallFileRead read = readSmallFile(path.c_str(), kMaxProgramFileBytes, text);
+    EXPECT_EQ(read.status, c.status);
+    EXPECT_EQ(text, read.status == SmallFileRead::kOk ? "vs\n" : "");
+    EXPECT_NE(describeSmallFileRead(read, kMaxProgramFileBytes).find(c.words), std::string::npos)
+        << describeSmallFileRead(read, kMaxProgramFileBytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SmallFiles,
+    testing::Values(SmallFileCase{"text", makeText, SmallFileRead::kOk, "read"},
+                    SmallFileCase{"gone", makeNothing, SmallFileRead::kOpenFailed, "the file is gone"},
+                    SmallFileCase{"folder", makeDirectory, SmallFileRead::kNotRegular, "a folder"},
+                    SmallFileCase{"pipe", makeFifo, SmallFileRead::kNotRegular, "a pipe (FIFO)"},
+                    SmallFileCase{"link to a device", makeDeviceLink, SmallFileRead::kNotRegular, "a device"},
+                    SmallFileCase{"link loop", makeLoop, SmallFileRead::kOpenFailed, "a symbolic link loop"},
+                    SmallFileCase{"100 MB", make100MB, SmallFileRead::kTooLarge,
+                                  "100000000 bytes, more than the 16777216 allowed"}));
 
 }  // namespace

@@ -5,15 +5,18 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <charconv>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
-#include <filesystem>
+#include <memory>
 
 #include "baseline.h"
 #include "options.h"
+#include "output_file.h"
 #include "runtime/platform.h"
 #include "progress.h"
 #include "runtime/scene.h"
@@ -50,22 +53,23 @@ std::string timeText(float t) {
     return std::string(text, r.ptr);
 }
 
-bool saveFrame(const CaptureSession& session, const std::string& path) {
-    std::vector<unsigned char> rgb;
-    session.readPixels(rgb);
-    if (!path.empty() && path.back() != '/') {
-        const std::filesystem::path parent = std::filesystem::path(path).parent_path();
-        if (!parent.empty()) std::filesystem::create_directories(parent);
-    }
-    if (writeFramePng(path.c_str(), session.width(), session.height(), rgb)) return true;
-    std::fprintf(stderr, "veldmarch-capture: cannot write %s\n", path.c_str());
+bool cannotWrite(const std::string& error) {
+    std::fprintf(stderr, "veldmarch-capture: cannot write %s\n", error.c_str());
     return false;
 }
 
+bool saveFrame(const CaptureSession& session, const std::string& path) {
+    std::vector<unsigned char> rgb;
+    session.readPixels(rgb);
+    std::string error;
+    return writePngFile(path, session.width(), session.height(), rgb, error) || cannotWrite(error);
+}
+
 int captureTimes(CaptureSession& session, const CaptureOptions& o) {
-    for (const std::string& text : o.at) {
+    for (size_t i = 0; i < o.at.size(); ++i) {
+        const std::string& text = o.at[i];
         session.clear();
-        const float drawn = session.render(std::stod(text));
+        const float drawn = session.render(o.atSeconds[i]);
         const std::string path = framePath(o.out, text, o.at.size() == 1);
         if (!saveFrame(session, path)) return 1;
         std::printf("%s at music time %s\n", path.c_str(), timeText(drawn).c_str());
@@ -75,9 +79,9 @@ int captureTimes(CaptureSession& session, const CaptureOptions& o) {
 
 int captureRange(CaptureSession& session, const CaptureOptions& o) {
     const std::vector<double> times = rangeTimes(o.from, o.to, o.fps);
-    VideoEncoder* video = nullptr;
+    std::unique_ptr<VideoEncoder> video;
     if (!o.video.empty()) {
-        video = new VideoEncoder(o.video, session.width(), session.height(), o.fps, o.from, o.to - o.from);
+        video = std::make_unique<VideoEncoder>(o.video, session.width(), session.height(), o.fps, o.from, o.to - o.from);
         if (!video->ok()) {
             std::fprintf(stderr, "veldmarch-capture: cannot start ffmpeg\n");
             return 1;
@@ -141,14 +145,16 @@ int bench(CaptureSession& session, const CaptureOptions& o) {
     figures.loadingMs = session.loadingMs();
     std::fputs(benchTable(figures).c_str(), stdout);
     if (o.json.empty()) return 0;
-    FILE* file = std::fopen(o.json.c_str(), "w");
-    if (!file) {
-        std::fprintf(stderr, "veldmarch-capture: cannot write %s\n", o.json.c_str());
-        return 1;
-    }
-    std::fputs(benchJson(figures).c_str(), file);
-    std::fclose(file);
-    return 0;
+    const std::string json = benchJson(figures);
+    std::string error;
+    return writeOutputFile(o.json, json.data(), json.size(), error) || cannotWrite(error) ? 0 : 1;
+}
+
+// What went to stdout must have arrived: the frames' times, the bench table.
+int checkedStdout(int result) {
+    if (stdoutWritten()) return result;
+    std::fprintf(stderr, "veldmarch-capture: cannot write to the standard output: %s\n", std::strerror(errno));
+    return 1;
 }
 
 }  // namespace
@@ -162,7 +168,7 @@ int main(int argc, char** argv) {
     }
     if (options.help) {
         std::fputs(kCaptureUsage, stdout);
-        return 0;
+        return checkedStdout(0);
     }
     // Unattended: fatal errors go to stderr only, and a dead ffmpeg is an error, not a signal.
     setFatalMessageBoxEnabled(false);
@@ -179,6 +185,5 @@ int main(int argc, char** argv) {
     if (options.bench) result = bench(session, options);
     else if (options.range) result = captureRange(session, options);
     else result = captureTimes(session, options);
-    std::fflush(stdout);
-    endProcessNow(result);
+    endProcessNow(checkedStdout(result));
 }

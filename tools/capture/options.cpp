@@ -1,11 +1,9 @@
 #include "options.h"
 
-#include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
-#include "player/show_options.h"
+#include "player/option_values.h"
 #include "runtime/timeline.h"
 
 const char* const kCaptureUsage =
@@ -13,16 +11,10 @@ const char* const kCaptureUsage =
     "       veldmarch-capture [--size WxH] (--from A --to B | --scene NAME) [--fps N] (--out DIR/ | --video FILE.mp4)\n"
     "       veldmarch-capture [--size WxH] --bench [--from A --to B | --scene NAME] [--fps N] [--json FILE]\n"
     "Renders the show at music times off screen, exactly as it draws them. Run inside the build folder.\n"
-    "Scenes: ink park forever pics outstorm rocket cubewall end laz0r.\n"
+    "Scenes: ink park forever pics (or pictures) outstorm rocket cubewall end laz0r (or lazor), in any case.\n"
     "--watch rebuilds a program whose file in data/glsl/ changes, before the next frame.\n";
 
 namespace {
-bool parseNumber(const char* text, double& value) {
-    char* end = nullptr;
-    value = std::strtod(text, &end);
-    return end != text && *end == '\0' && std::isfinite(value);
-}
-
 // A music time: a finite number of seconds from 0 to kLatestTime.
 bool checkTime(const char* option, double t, std::string& error) {
     if (t >= 0.0 && t <= kLatestTime) return true;
@@ -37,16 +29,25 @@ bool applyScene(CaptureOptions& o, std::string& error) {
         error = "--scene takes the place of --from and --to";
         return false;
     }
-    for (const SceneWindow& w : kTimeline) {
-        if (o.scene != w.name) continue;
-        o.range = true;
-        o.toGiven = true;
-        o.from = w.start;
-        o.to = w.end;
-        return true;
+    const SceneWindow* w = findScene(o.scene.c_str());
+    if (!w) {
+        error = "unknown scene " + o.scene + " (" + kSceneNames + ")";
+        return false;
     }
-    error = "unknown scene " + o.scene + " (ink, park, forever, pics, outstorm, rocket, cubewall, end, laz0r)";
-    return false;
+    o.range = true;
+    o.toGiven = true;
+    o.from = w->start;
+    o.to = w->end;
+    return true;
+}
+
+// Each output option belongs to one kind of run; given to another, it would
+// be silently ignored.
+const char* misplacedOutput(const CaptureOptions& o) {
+    if (!o.json.empty() && !o.bench) return "--json goes with --bench";
+    if (!o.video.empty() && (o.bench || !o.range)) return "--video goes with a range (--from/--to or --scene)";
+    if (!o.out.empty() && (o.bench || !o.video.empty())) return "--out goes with --at or a range of frames";
+    return nullptr;
 }
 
 bool checkCombination(CaptureOptions& o, std::string& error) {
@@ -56,6 +57,7 @@ bool checkCombination(CaptureOptions& o, std::string& error) {
     if (modes != 1) error = "choose one of --at, --from/--to, --scene or --bench";
     else if (o.range && o.to <= o.from) error = "--to must be after --from";
     else if (!(o.fps > 0.0 && o.fps <= kMostFps)) error = "--fps must be above 0 and at most 1000";
+    else if (const char* misplaced = misplacedOutput(o)) error = misplaced;
     else if (o.range && !o.bench && o.video.empty() && (o.out.empty() || o.out.back() != '/'))
         error = "a range needs --video FILE.mp4 or --out DIR/";
     if (!error.empty()) return false;
@@ -78,7 +80,11 @@ bool parseCaptureOptions(int argc, const char* const* argv, CaptureOptions& o, s
         if (!std::strcmp(arg, "--help") || !std::strcmp(arg, "-h")) o.help = true;
         else if (!std::strcmp(arg, "--bench")) o.bench = true;
         else if (!std::strcmp(arg, "--watch")) o.watch = true;
-        else if (!std::strcmp(arg, "--at")) { if (!time(number)) return false; o.at.push_back(value); }
+        else if (!std::strcmp(arg, "--at")) {
+            if (!time(number)) return false;
+            o.at.push_back(value);
+            o.atSeconds.push_back(number);
+        }
         else if (!std::strcmp(arg, "--size")) {
             if (!needs(value && parseSize(value, o.width, o.height))) {
                 error = "--size wants WxH, each from 16 to 8192";
@@ -100,10 +106,10 @@ bool parseCaptureOptions(int argc, const char* const* argv, CaptureOptions& o, s
 bool fitTimesToClock(CaptureOptions& o, double latest, std::string& error) {
     if (!o.toGiven && o.to > latest) o.to = latest;
     char text[200];
-    for (const std::string& t : o.at) {
-        if (std::strtod(t.c_str(), nullptr) <= latest) continue;
-        std::snprintf(text, sizeof text, "--at %s is past the last music time the clock can reach, %.6g s", t.c_str(),
-                      latest);
+    for (size_t i = 0; i < o.at.size(); ++i) {
+        if (o.atSeconds[i] <= latest) continue;
+        std::snprintf(text, sizeof text, "--at %s is past the last music time the clock can reach, %.6g s",
+                      o.at[i].c_str(), latest);
         error = text;
         return false;
     }

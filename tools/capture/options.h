@@ -6,6 +6,7 @@
 
 struct CaptureOptions {
     std::vector<std::string> at;  // music times as given, one frame each
+    std::vector<double> atSeconds;  // the same times read as numbers
     int width = 1280;
     int height = 720;
     std::string out;              // a file for one frame, a folder ending in '/' for several

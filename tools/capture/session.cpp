@@ -2,7 +2,6 @@
 
 #include "runtime/gl.h"
 #include <GLFW/glfw3.h>
-#include <stb/stb_image_write.h>
 
 #include <algorithm>
 #include <chrono>
@@ -100,8 +99,4 @@ void CaptureSession::readPixels(std::vector<unsigned char>& rgb) const {
     for (int y = 0; y < height_; ++y) {
         std::copy_n(&upsideDown[row * static_cast<size_t>(height_ - 1 - y)], row, &rgb[row * static_cast<size_t>(y)]);
     }
-}
-
-bool writeFramePng(const char* path, int width, int height, const std::vector<unsigned char>& rgb) {
-    return stbi_write_png(path, width, height, 3, rgb.data(), width * 3) != 0;
 }

@@ -35,6 +35,3 @@ private:
     GLFWwindow* window_ = nullptr;
     RenderTarget* frame_ = nullptr;
 };
-
-// Writes RGB rows as a PNG; false on a write error.
-bool writeFramePng(const char* path, int width, int height, const std::vector<unsigned char>& rgb);

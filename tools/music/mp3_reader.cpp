@@ -2,6 +2,7 @@
 
 #include <mpg123.h>
 
+#include <cstdio>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -30,15 +31,30 @@ Handle openDecoder(const std::string& path) {
 
 }  // namespace
 
-DecodedTrack decodeMp3(const std::string& path) {
+namespace {
+std::string tooLong(const std::string& path, double maxSeconds) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.0f", maxSeconds);
+  return path + " holds more than " + text + " s of audio, more than any song of ours";
+}
+}  // namespace
+
+DecodedTrack decodeMp3(const std::string& path, double maxSeconds) {
   Handle h = openDecoder(path);
   DecodedTrack track;
   int encoding = 0;
   if (mpg123_getformat(h.get(), &track.rate, &track.channels, &encoding) != MPG123_OK) {
     throw std::runtime_error("cannot read the format of " + path);
   }
+  const double maxFrames = maxSeconds * static_cast<double>(track.rate);
+  // The length the file's header or a scan tells, when it tells one, refuses
+  // a long file before anything is decoded; the count below catches the rest.
+  if (mpg123_scan(h.get()) == MPG123_OK && static_cast<double>(mpg123_length(h.get())) > maxFrames) {
+    throw std::runtime_error(tooLong(path, maxSeconds));
+  }
   std::vector<float> chunk(16384);
   for (;;) {
+    if (static_cast<double>(track.audio.frames()) > maxFrames) throw std::runtime_error(tooLong(path, maxSeconds));
     size_t bytes = 0;
     int rc = mpg123_read(h.get(), chunk.data(), chunk.size() * sizeof(float), &bytes);
     size_t values = bytes / sizeof(float);

@@ -17,7 +17,9 @@ struct DecodedTrack {
   double seconds() const { return rate ? static_cast<double>(audio.frames()) / rate : 0.0; }
 };
 
-// Throws std::runtime_error if the file cannot be opened or decoded.
-DecodedTrack decodeMp3(const std::string& path);
+// Throws std::runtime_error if the file cannot be opened or decoded, and
+// when it holds more than maxSeconds of audio: past that the file is no
+// song of ours, and decoding it whole would only exhaust the memory.
+DecodedTrack decodeMp3(const std::string& path, double maxSeconds = 3600.0);
 
 }  // namespace veldmarch::music

@@ -7,22 +7,56 @@
 // otherwise on the render.
 #include <cstdio>
 #include <exception>
+#include <new>
+#include <stdexcept>
+#include <string>
 
 #include "mp3_reader.h"
 #include "song.h"
 #include "song_renderer.h"
 #include "song_report.h"
 
+namespace {
+using namespace veldmarch::music;
+
+constexpr long kRate = 44100;
+// An encoder may add or drop a few frames at the end; a second is plenty.
+constexpr double kShortBySeconds = 1.0;
+// Ten times the song: room for any version of it, and at most 0.7 GB of
+// decoded audio.
+constexpr double kLongestFileSeconds = 2000.0;
+
+// Each figure belongs to a section of the song: a file that ends before the
+// song does has sections with no sound to measure, which would read as -inf.
+StereoBuffer songFromFile(const char* path, size_t songFrames) {
+  DecodedTrack track = decodeMp3(path, kLongestFileSeconds);
+  const double song = static_cast<double>(songFrames) / kRate;
+  if (track.rate != kRate) {
+    throw std::runtime_error(std::string(path) + " is " + std::to_string(track.rate) + " Hz; the song is " +
+                             std::to_string(kRate) + " Hz");
+  }
+  if (track.seconds() + kShortBySeconds < song) {
+    char text[200];
+    std::snprintf(text, sizeof text, "%s lasts %.1f s; the report measures the whole song, %.1f s", path,
+                  track.seconds(), song);
+    throw std::runtime_error(text);
+  }
+  return std::move(track.audio);
+}
+}  // namespace
+
 int main(int argc, char** argv) {
-  using namespace veldmarch::music;
   if (argc > 2) {
     std::fprintf(stderr, "usage: %s [SONG.mp3]\n", argv[0]);
     return 2;
   }
   try {
     RenderResult render = renderSong(veldmarchSong());
-    const StereoBuffer audio = argc == 2 ? decodeMp3(argv[1]).audio : std::move(render.audio);
+    const StereoBuffer audio = argc == 2 ? songFromFile(argv[1], render.audio.frames()) : std::move(render.audio);
     printSongReport(stdout, measureSong(audio, veldmarchSong(), render.master.limiterGain));
+  } catch (const std::bad_alloc&) {
+    std::fprintf(stderr, "veldmarch-music-report: out of memory\n");
+    return 1;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "veldmarch-music-report: %s\n", e.what());
     return 1;

@@ -1,0 +1,27 @@
+// The values the show's and the capture tool's command lines have in common:
+// numbers, window or frame sizes and scene names. Both programs read them
+// here, so a value one accepts the other accepts too. Nothing here throws.
+#pragma once
+
+struct SceneWindow;
+
+// The whole text as a finite number. A value too small to represent reads
+// as the nearest one the machine holds (so 1e-400 is 0); a value too large,
+// infinity, "nan", an empty text or trailing characters are refused.
+bool parseNumber(const char* text, double& value);
+
+// A whole non-negative number from 0 to most, in decimal digits.
+bool parseCount(const char* text, long most, long& value);
+
+// "WxH" (or "WXH"), each side from kMinSide to kMaxSide pixels.
+constexpr int kMinSide = 16;
+constexpr int kMaxSide = 8192;
+bool parseSize(const char* text, int& width, int& height);
+
+// The scene of the time line with this name, in any case; "pictures" and
+// "lazor", the names people say for pics and laz0r, are taken too. Null for
+// any other name.
+const SceneWindow* findScene(const char* name);
+
+// The scene names as the usage lists them.
+extern const char* const kSceneNames;

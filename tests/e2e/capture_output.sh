@@ -1,0 +1,63 @@
+# The capture tool's output under bad paths and failed writes: every write is
+# checked, the close included, and a failure is an error naming the file,
+# exit 1, with no half-written file left; an output option the run would not
+# use is a usage error; times too small for a double never end the tool.
+source "$(dirname "$0")/common.sh"
+# The display the suite shares when there is one, else a server of our own.
+with_display() {
+  if [ -n "${DISPLAY:-}" ]; then "$@"; else xvfb-run -a -s "-screen 0 1280x720x24" "$@"; fi
+}
+# The tool's own exit code in code.txt, whatever runs it. LIMIT caps the size
+# of any file it writes, in KiB, as a full disk would: the write fails with
+# EFBIG instead of a signal.
+cat > "$scratch/capture.sh" <<'INNER'
+build=$1 scratch=$2; shift 2
+code=0
+(cd "$build" && trap '' XFSZ && ulimit -f "${LIMIT:-unlimited}" &&
+  SDL_AUDIODRIVER=dummy MESA_SHADER_CACHE_DISABLE=true timeout 300 "$build/veldmarch-capture" --size 160x90 "$@") \
+  > "${STDOUT:-$scratch/out.txt}" 2> "$scratch/err.txt" || code=$?
+echo "$code" > "$scratch/code.txt"
+INNER
+
+touch "$scratch/afile"
+mkdir -p "$scratch/full"
+# A frame file that is a link to /dev/full: a range into a full disk.
+ln -s /dev/full "$scratch/full/frame000002.png"
+
+# what | arguments | exit code | a line stderr must hold (fixed text) | a file
+# that must exist afterwards | stdout | file size limit in KiB
+# Every row runs; the failures are listed at the end.
+failures=0
+row_failed() { echo "FAIL: $what: $*" >&2; failures=$((failures + 1)); }
+while IFS='|' read -r what args want said made out limit; do
+  [ -n "$what" ] || continue
+  rm -rf "$scratch/shots"
+  # shellcheck disable=SC2086  # the table's arguments are meant to split
+  STDOUT=$out LIMIT=$limit with_display bash "$scratch/capture.sh" "$build" "$scratch" $args < /dev/null
+  code=$(cat "$scratch/code.txt")
+  if [ "$code" != "$want" ]; then row_failed "exit code $code, not $want: $(tail -3 "$scratch/err.txt")"
+  elif [ -n "$said" ] && ! grep -qF -- "$said" "$scratch/err.txt"; then
+    row_failed "stderr lacks '$said': $(tail -3 "$scratch/err.txt")"
+  elif [ -n "$made" ] && [ ! -s "$made" ]; then row_failed "no $made"
+  else echo "ok: $what"
+  fi
+done <<TABLE
+a frame into a full device|--at 5 --out /dev/full|1|cannot write /dev/full: No space left on device|
+a frame whose folder is a file|--at 5 --out $scratch/afile/f.png|1|cannot write $scratch/afile/f.png: cannot make the folder|
+a frame where no folder can be made|--at 5 --out /proc/self/veldmarch/f.png|1|cannot write /proc/self/veldmarch/f.png|
+a range into a device as folder|--from 0 --to 1 --fps 5 --out /dev/full/|1|cannot write /dev/full/frame000000.png|
+a range into a full disk|--from 0 --to 1 --fps 5 --out $scratch/full/|1|cannot write $scratch/full/frame000002.png: No space left on device|$scratch/full/frame000001.png
+the bench's figures into a full device|--bench --from 0 --to 1 --fps 5 --json /dev/full|1|cannot write /dev/full: No space left on device|
+a video asked of a single frame|--at 1 --video $scratch/v.mp4|2|--video goes with a range|
+figures asked of a single frame|--at 1 --json $scratch/j.json|2|--json goes with --bench|
+a time below the smallest normal double|--at 1 --at 1e-310 --out $scratch/shots/|0||$scratch/shots/1e-310.png
+the smallest double|--at 4.9e-324 --out $scratch/shots/|0||$scratch/shots/4.9e-324.png
+a time that rounds to 0|--at 1e-400 --out $scratch/shots/|0||$scratch/shots/1e-400.png
+frames into a disk that fills up|--from 10 --to 11 --fps 5 --out $scratch/shots/|1|cannot write $scratch/shots/frame000000.png: File too large||$scratch/out.txt|1
+the usage into a full device|--help|1|cannot write to the standard output||/dev/full|
+TABLE
+[ "$failures" = 0 ] || fail "$failures of the rows above"
+# The frame that did not fit is gone, not left half-written.
+[ -z "$(ls -A "$scratch/shots" 2>/dev/null)" ] || fail "a failed frame was left: $(ls -l "$scratch/shots")"
+[ ! -e "$scratch/v.mp4" ] && [ ! -e "$scratch/j.json" ] || fail "a refused run wrote its output"
+[ -c /dev/full ] || fail "/dev/full is no longer a device"

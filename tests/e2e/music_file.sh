@@ -1,0 +1,70 @@
+# The music file at run time: one that is there but cannot be played (a pipe,
+# bytes that are no MP3, another sample rate, a folder) leaves the show on
+# the wall clock, says why in one line naming the file, and Escape still ends
+# it with code 0. A missing file is the silent show it always was.
+source "$(dirname "$0")/common.sh"
+with_display() {
+  if [ -n "${DISPLAY:-}" ]; then "$@"; else xvfb-run -a -s "-screen 0 1280x720x24" "$@"; fi
+}
+music="data/Vantroque-Ein Farnstell in der Finsternis.mp3"
+tone() { ffmpeg -nostdin -v error -f lavfi -i "sine=frequency=440:duration=2" "$@"; }
+
+# Starts the show, waits until it has loaded, then presses Escape in its own
+# window and waits for it to end; the show's exit code goes to code.txt.
+cat > "$scratch/escape.sh" <<'INNER'
+set -u
+cd "$1"
+SDL_AUDIODRIVER=dummy ./veldmarch --window --size 320x180 --watch 2> err.txt & pid=$!
+window=
+for _ in $(seq 600); do
+  grep -q 'watching' err.txt && window=$(xdotool search --all --pid $pid --name '^Veldmarch$' | head -1)
+  [ -n "$window" ] && break
+  kill -0 $pid 2>/dev/null || break
+  sleep 0.1
+done
+[ -n "$window" ] || { echo "the show did not come up"; kill $pid; wait $pid; cat err.txt; exit 3; }
+xdotool key --window "$window" Escape
+for _ in $(seq 300); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
+if kill -0 $pid 2>/dev/null; then
+  echo "the show did not end within 30 s of Escape"; kill -9 $pid; wait $pid; cat err.txt; exit 3
+fi
+code=0; wait $pid || code=$?
+echo "$code" > code.txt
+INNER
+
+# what | how the music file is made (in the run folder; no '|' in it) | the
+# reason in the line, or nothing for no line
+# One row: the show's run and its line; a message on stdout when it fails.
+check_row() {
+  with_display bash "$scratch/escape.sh" "$run" < /dev/null || { echo "the show failed"; return; }
+  local code said
+  code=$(cat "$run/code.txt")
+  [ "$code" = 0 ] || { echo "exit code $code: $(cat "$run/err.txt")"; return; }
+  said=$(grep -c 'the music does not play' "$run/err.txt" || true)
+  if [ -z "$reason" ]; then
+    [ "$said" = 0 ] || echo "a line for a missing file: $(cat "$run/err.txt")"
+  elif [ "$said" != 1 ]; then
+    echo "not one line about the music: $(cat "$run/err.txt")"
+  elif ! grep -qF "the music does not play, the show runs on the wall clock: $run/$music: $reason" "$run/err.txt"; then
+    echo "the line does not say '$reason': $(cat "$run/err.txt")"
+  fi
+}
+
+failures=0
+while IFS='|' read -r what make reason; do
+  run="$scratch/$what"
+  mkdir "$run" && link_data "$run" && rm -f "$run/$music"
+  cp "$build/veldmarch" "$run/"
+  (cd "$run" && eval "$make") < /dev/null
+  problem=$(check_row)
+  if [ -z "$problem" ]; then echo "ok: $what"; else echo "FAIL: $what: $problem" >&2; failures=$((failures + 1)); fi
+done <<'TABLE'
+a pipe|mkfifo "$music"|not a regular file (a pipe or a device)
+an image in place of the music|cp -L data/splash.png "$music"|not an MP3 the decoder can read: 
+48 kHz|tone -ar 48000 -ac 2 "$music"|48000 Hz audio; the show plays 44100 Hz
+mono 8 kHz|tone -ar 8000 -ac 1 "$music"|8000 Hz audio; the show plays 44100 Hz
+a folder|mkdir "$music"|a folder, not a file
+missing|:|
+TABLE
+[ "$failures" = 0 ] || fail "$failures of the rows above"
+echo "music file: ok"

@@ -1,0 +1,87 @@
+# Live shaders when a watched program file turns into something a loader
+# refuses (a pipe, a link to a device, a folder, a link loop, nothing, a file
+# past the length limit): one line says what it is now, the last good program
+# keeps running and the show keeps drawing; then edits that add uniforms of
+# types other than float and int reload twice over without ending the show.
+source "$(dirname "$0")/common.sh"
+with_display() {
+  if [ -n "${DISPLAY:-}" ]; then "$@"; else xvfb-run -a -s "-screen 0 1280x720x24" "$@"; fi
+}
+music="data/Vantroque-Ein Farnstell in der Finsternis.mp3"
+
+# The show beside its own data tree, with real copies of the programs to edit.
+run=$scratch/run
+mkdir "$run" && link_data "$run" && rm -f "$run/$music"
+cp "$build/veldmarch" "$run/"
+rm -r "$run/data/glsl" && cp -r "$build/data/glsl" "$run/data/glsl"
+good=$scratch/pic_back.glsl
+cp "$run/data/glsl/pic_back.glsl" "$good"
+
+# Uniforms of types the reload must copy with calls of their own; used, so
+# that they are active.
+sed -e 's/^uniform vec4 u_color2;$/&\nuniform uint u_count;\nuniform mat3x4 u_tint;\nuniform uvec3 u_steps;/' \
+    -e 's/^    fragColor = vec4(colour + grain \/ 255.0, 1.0);$/    if (u_count == 7u || u_steps.z == 3u) colour = u_tint[2].xyz;\n&/' \
+    "$good" > "$scratch/typed.glsl"
+grep -q 'u_tint\[2\]' "$scratch/typed.glsl" && grep -q 'uniform uvec3' "$scratch/typed.glsl" \
+  || fail "the typed edit did not apply"
+
+cat > "$scratch/cases.sh" <<'INNER'
+set -u
+scratch=$1 run=$2
+cd "$run"
+target=data/glsl/pic_back.glsl
+SDL_AUDIODRIVER=dummy ./veldmarch --window --size 320x180 --watch 2> err.txt & pid=$!
+# A line on stderr within a deadline, while the show runs.
+wait_for() {
+  for _ in $(seq 600); do
+    grep -qF -- "$1" err.txt && return 0
+    kill -0 $pid 2>/dev/null || { echo "the show ended waiting for: $1"; return 1; }
+    sleep 0.1
+  done
+  echo "no '$1' within a minute"; return 1
+}
+stop() { kill $pid 2>/dev/null; wait $pid 2>/dev/null; echo "--- stderr:"; cat err.txt; exit 3; }
+wait_for 'watching' || stop
+# Each case replaces the file as something else and waits for its line; a
+# show stuck in the previous case never prints the next.
+while IFS='|' read -r what make line; do
+  rm -rf "$target"
+  eval "$make" < /dev/null
+  wait_for "$target: $line" || { echo "case: $what"; stop; }
+  echo "ok: $what"
+done <<'TABLE'
+a pipe|mkfifo "$target"|a pipe (FIFO), not a file; the last good program keeps running
+a link to an endless device|ln -s /dev/zero "$target"|a device, not a file
+a folder|mkdir "$target"|a folder, not a file
+a link loop|ln -s pic_back.glsl "$target"|a symbolic link loop
+nothing|:|the file is gone (deleted or renamed)
+a file past the length limit|truncate -s 100000000 "$target"|100000000 bytes, more than the 16777216 allowed
+TABLE
+# The count of a line on stderr reaching n, within a deadline.
+wait_count() {
+  for _ in $(seq 600); do [ "$(grep -cF -- "$1" err.txt)" -ge "$2" ] && return 0; sleep 0.1; done
+  echo "not $2 times within a minute: $1"; return 1
+}
+# Two edits in a row with the new uniforms: the second copies their values
+# from the program the first made.
+cp "$scratch/typed.glsl" "$target"
+wait_count "$target: reloaded" 1 || stop
+printf '// a second edit\n' >> "$target"
+wait_count "$target: reloaded" 2 || stop
+# The watch looks before each frame is drawn: a line about one more change
+# proves the frame drawn with the new program went through.
+pipes=$(grep -cF "$target: a pipe" err.txt)
+rm "$target" && mkfifo "$target"
+wait_count "$target: a pipe" $((pipes + 1)) || { echo "no frame after the edits"; stop; }
+window=$(xdotool search --all --pid $pid --name '^Veldmarch$' | head -1)
+[ -n "$window" ] || { echo "no window of the show"; stop; }
+xdotool key --window "$window" Escape
+code=0; wait $pid || code=$?
+echo "$code" > code.txt
+INNER
+
+with_display bash "$scratch/cases.sh" "$scratch" "$run" || fail "the watched show failed (code $?)"
+code=$(cat "$run/code.txt")
+[ "$code" = 0 ] || fail "the show ended with $code: $(cat "$run/err.txt")"
+! grep -q 'GL error\|Error compiling\|Error linking' "$run/err.txt" || fail "an error: $(cat "$run/err.txt")"
+echo "watch files: ok"
