@@ -105,9 +105,11 @@ quit() {
 # 16-bit stereo at 44.1 kHz, silence while paused): run CMD with its output
 # going there, as a speaker would play it, and count the seconds heard.
 into_file() { local file=$1; shift; SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$file" "$@"; }
-# Seconds of FILE that are not silence, to the frame.
+# heard_seconds FILE [LAST]: seconds of FILE (or of its LAST seconds) that
+# are not silence, to the frame.
 heard_seconds() {
-  od -An -v -td2 -w4 "$1" | awk '$1 != 0 || $2 != 0 { n++ } END { printf "%.3f\n", n / 44100 }'
+  if [ -n "${2:-}" ]; then tail -c "$(($2 * 44100 * 4))" "$1"; else cat "$1"; fi |
+    od -An -v -td2 -w4 | awk '$1 != 0 || $2 != 0 { n++ } END { printf "%.3f\n", n / 44100 }'
 }
 
 # stamped LOG CMD...: runs CMD with the time of each buffer swap written to LOG,

@@ -91,13 +91,17 @@ awk -v n="$near" -v f="$far" 'BEGIN { exit !(n < 0.12 && n < f / 2) }' \
   || fail "the first frames do not look like music time 185 (near $near, far $far)"
 
 # With --loop a two-second track starts again instead of ending the show:
-# after more than twice its length the show still runs, the speaker still
-# gets the tone (a loop that restarted only the picture would leave it silent
-# after 2 s), and the picture is again one of the first two seconds'.
+# after four times its length the show still runs, the speaker got the tone
+# all along and still gets it at the end (a loop that restarted only the
+# picture would fall silent), and the picture is again one of the first two
+# seconds'.
 show_beside_data "$scratch/loop" 2
-UNTIL_HEARD=6 look "$scratch/loop" --window --size 640x360 --loop
+UNTIL_HEARD=8 look "$scratch/loop" --window --size 640x360 --loop
 heard=$(heard_seconds "$scratch/loop/heard.raw")
-awk -v h="$heard" 'BEGIN { exit !(h > 4.5) }' || fail "the looping show played $heard s of sound in 6 s"
+last=$(heard_seconds "$scratch/loop/heard.raw" 2)
+echo "loop: $heard s of the tone heard, $last s in the last 2 s"
+awk -v h="$heard" -v l="$last" 'BEGIN { exit !(h > 6 && l > 1.2) }' \
+  || fail "the looping show played $heard s of the tone, $last s in the last 2 s"
 near=$(nearest "$scratch/loop/shot.png" 0 0.5 1 1.5 2)
 far=$(nearest "$scratch/loop/shot.png" 4.5 5 5.5 6 6.5)
 echo "loop: distance to 0-2 s $near, to 4.5-6.5 s $far"
