@@ -1,7 +1,9 @@
 # Live shaders: with --watch an edited program file is rebuilt while the show
 # runs, and a broken edit leaves the last good program running.
 source "$(dirname "$0")/common.sh"
-on_display
+# The pictures are read from the screen, where a window of a test running
+# beside this one could lie over the show's.
+on_own_display
 
 # The data tree as links, but with real copies of the programs to edit, and
 # the show beside it, since it reads the data next to its executable.
@@ -34,15 +36,17 @@ still() {  # whether two pictures of the window a few frames apart are the same
 said watching "the show did not start drawing"
 window=$(window_of $pid) || fail "no window; stderr: $(cat err.txt)"
 frames 3
+# Paused in the opening, whose backdrop the edit paints, the picture stands
+# still: only a change of program can change it now.
+press "$window" space
+within 30 still || fail "the picture does not stand still after space"
 echo "before the edit: $(magenta) magenta"
 # Save as editors do: a new file moved over the old one.
 sed 's/fragColor = vec4(colour + grain \/ 255.0, 1.0);/fragColor = vec4(1.0, 0.0, 1.0, 1.0);/' "$backdrop" > edit.tmp
 grep -q 'vec4(1.0, 0.0, 1.0, 1.0)' edit.tmp || fail "the edit did not apply"
 mv edit.tmp "$backdrop"
 said 'pic_back.glsl: reloaded' "the edit was not picked up"
-# Paused, the picture stands still: only a change of program could change it now.
-press "$window" space
-within 30 still || fail "the picture does not stand still after space"
+frames 3
 after=$(magenta)
 echo "after the edit: $after magenta"
 # A broken edit in place: the error and the driver's log, and the show goes on.

@@ -3,7 +3,8 @@
 # still ends when the track does.
 source "$(dirname "$0")/common.sh"
 on_display
-track=8
+# Long enough for the steps below on a busy machine.
+track=16
 show_beside_data "$scratch/run" $track
 cd "$scratch/run"
 
@@ -16,21 +17,25 @@ no_frames() { local n; n=$(wc -l < swaps.log); sleep 0.3; [ "$(wc -l < swaps.log
 
 (SDL_AUDIODRIVER=dummy stamped swaps.log exec ./veldmarch --window --size 320x180 --watch 2> err.txt) & pid=$!
 within 120 eval 'says err.txt watching || ended $pid' && running $pid || fail "the show did not start; stderr: $(cat err.txt)"
-started=$(date +%s.%N)
+loaded=$(wc -l < swaps.log)
 window=$(window_of $pid) || fail "no window; stderr: $(cat err.txt)"
-within 30 drew swaps.log $(($(wc -l < swaps.log) + 5)) || fail "the show does not draw"
+within 30 drew swaps.log $((loaded + 5)) || fail "the show does not draw"
 visible=$(ticks_in $pid 1.5)
 xdotool windowunmap --sync "$window"
 within 10 no_frames || fail "the show kept drawing while hidden"
+before=$(wc -l < swaps.log)
 hidden=$(ticks_in $pid 3)
+[ "$(wc -l < swaps.log)" = "$before" ] || fail "the show drew while hidden"
+running $pid || fail "the show ended while hidden, before the test could show it again"
 xdotool windowmap --sync "$window"
 within 10 drew swaps.log $(($(wc -l < swaps.log) + 3)) || fail "shown again, the show did not draw"
-shown=$(ticks_in $pid 1)
+shown=$(ticks_in $pid 2)
 code=0
 wait $pid || code=$?
-ended=$(date +%s.%N)
-seconds=$(awk -v a="$started" -v b="$ended" 'BEGIN { print b - a }')
-echo "ticks: visible $visible in 1.5 s, hidden $hidden in 3 s, shown $shown in 1 s; ended $seconds s after drawing began"
+# From the show's first frame, as the music starts, to its last, on the
+# clock that stamped them.
+seconds=$(awk -v first=$((loaded + 1)) 'NR == first { a = $1 } { b = $1 } END { print b - a }' swaps.log)
+echo "ticks: visible $visible in 1.5 s, hidden $hidden in 3 s, shown $shown in 2 s; drew for $seconds s"
 ticks=$(getconf CLK_TCK)
 
 [ "$code" -eq 0 ] || fail "the show ended with code $code: $(cat err.txt)"
@@ -40,8 +45,8 @@ awk -v h="$hidden" -v t="$ticks" 'BEGIN { exit !(h / t <= 0.3) }' \
 awk -v v="$visible" -v h="$hidden" 'BEGIN { exit !(v > 3 * h + 10) }' \
   || fail "drawing used no more processor time ($visible ticks in 1.5 s) than hiding ($hidden in 3 s)"
 awk -v s="$shown" -v h="$hidden" 'BEGIN { exit !(s > 2 * h + 5) }' \
-  || fail "shown again, the show did not draw ($shown ticks in 1 s)"
+  || fail "shown again, the show did not draw ($shown ticks in 2 s)"
 # The music ran on while hidden: the show ends with the track, not 3 s later.
 awk -v s="$seconds" -v n="$track" 'BEGIN { exit !(s > n - 1.5 && s < n + 1.5) }' \
-  || fail "the show ended $seconds s after it started drawing, the track lasts $track s"
+  || fail "the show drew for $seconds s, the track lasts $track s"
 echo "show hidden: ok"

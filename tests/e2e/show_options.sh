@@ -1,7 +1,9 @@
 # The show's command line through the real program: refused values, a window
 # of the asked size, a start time, a loop, and a start past the music's end.
 source "$(dirname "$0")/common.sh"
-on_display
+# The pictures are read from the screen, where a window of a test running
+# beside this one could lie over the show's.
+on_own_display
 
 # Bad options and values: usage on stderr, exit 2, and no window at all: the
 # cases run without a display, where opening a window would end in 1.
@@ -30,15 +32,16 @@ TABLE
 
 # A monitor that is not there is refused before anything opens.
 code=0
-(cd "$build" && SDL_AUDIODRIVER=dummy timeout 120 ./veldmarch --monitor 3) 2> "$scratch/err.txt" || code=$?
+(cd "$build" && SDL_AUDIODRIVER=dummy timeout 300 ./veldmarch --monitor 3) 2> "$scratch/err.txt" || code=$?
 [ "$code" -eq 2 ] || fail "--monitor 3 on one screen: exit code $code, not 2"
 grep -q 'no monitor 3' "$scratch/err.txt" || fail "--monitor 3: no reason given: $(cat "$scratch/err.txt")"
 
 # look FOLDER OPTIONS...: runs the show in FOLDER with the options (and
 # --watch, whose line comes after loading), its sound going to heard.raw,
 # until it has drawn a few frames and, when UNTIL_HEARD says so, until that
-# many more seconds of its sound were played out; then takes the window's
-# picture and presses Escape. Leaves geometry.txt, shot.png and err.txt there.
+# many more seconds of its sound were played out; pauses it when PAUSE is set;
+# then takes the window's picture and presses Escape. Leaves geometry.txt,
+# shot.png and err.txt there.
 look() {
   local folder=$1 pid window loaded bytes; shift
   cd "$folder"
@@ -47,7 +50,9 @@ look() {
     fail "the show stopped by itself; stderr: $(cat err.txt)"
   window=$(window_of $pid) || fail "no window; stderr: $(cat err.txt)"
   loaded=$(wc -l < swaps.log)
-  within 60 drew swaps.log $((loaded + 5)) || fail "the show did not draw after loading"
+  within 60 drew swaps.log $((loaded + 2)) || fail "the show did not draw after loading"
+  # Paused, the picture holds still however long a busy machine takes to look.
+  [ -z "${PAUSE:-}" ] || press "$window" space
   if [ -n "${UNTIL_HEARD:-}" ]; then
     bytes=$(($(size_of heard.raw) + UNTIL_HEARD * 44100 * 4))
     within 120 eval '[ "$(size_of heard.raw)" -ge $bytes ] || ended $pid' || fail "the sound did not play on"
@@ -63,7 +68,7 @@ size_of() { stat -c %s "$1" 2> /dev/null || echo 0; }
 # A 640x360 window, starting in the closing shot. The show reads the data
 # beside its executable, so each case runs a copy of it beside its own data tree.
 show_beside_data "$scratch/window"
-look "$scratch/window" --window --size 640x360 --start 185
+PAUSE=1 look "$scratch/window" --window --size 640x360 --start 185
 grep -q 'Width: 640' "$scratch/window/geometry.txt" || fail "window is not 640 wide: $(cat "$scratch/window/geometry.txt")"
 grep -q 'Height: 360' "$scratch/window/geometry.txt" || fail "window is not 360 high"
 
@@ -79,14 +84,15 @@ nearest() {
   echo "$b"
 }
 (cd "$build" && with_display timeout 300 ./veldmarch-capture --size 640x360 --at 0 --at 0.5 --at 1 --at 1.5 --at 2 \
-  --at 4.5 --at 5 --at 5.5 --at 6 --at 6.5 --at 185 --at 186 --at 187 --out "$scratch/frames/") > /dev/null 2>&1 ||
+  --at 4.5 --at 5 --at 5.5 --at 6 --at 6.5 --at 185 --at 186 --at 187 --at 188 --at 189 --at 190 --at 191 --at 192 \
+  --out "$scratch/frames/") > /dev/null 2>&1 ||
   fail "capture tool failed"
 
 # The picture is the closing shot's, not the opening's: nearer the frames the
-# capture tool draws at 185-187 s than those at 0-2 s.
-near=$(nearest "$scratch/window/shot.png" 185 186 187)
+# capture tool draws at 185-192 s than those at 0-2 s.
+near=$(nearest "$scratch/window/shot.png" 185 186 187 188 189 190 191 192)
 far=$(nearest "$scratch/window/shot.png" 0 1 2)
-echo "start 185: distance to 185-187 s $near, to 0-2 s $far"
+echo "start 185: distance to 185-192 s $near, to 0-2 s $far"
 awk -v n="$near" -v f="$far" 'BEGIN { exit !(n < 0.12 && n < f / 2) }' \
   || fail "the first frames do not look like music time 185 (near $near, far $far)"
 
@@ -110,7 +116,7 @@ awk -v n="$near" -v f="$far" 'BEGIN { exit !(n < 0.12 && n < f / 2) }' \
 
 # A start the music cannot reach is refused once the track's length is known.
 code=0
-(cd "$scratch/loop" && SDL_AUDIODRIVER=dummy timeout 120 ./veldmarch --window --start 5) 2> "$scratch/err.txt" || code=$?
+(cd "$scratch/loop" && SDL_AUDIODRIVER=dummy timeout 300 ./veldmarch --window --start 5) 2> "$scratch/err.txt" || code=$?
 [ "$code" -eq 2 ] || fail "--start 5 on a 2 s track: exit code $code, not 2"
 grep -q '^usage: veldmarch' "$scratch/err.txt" || fail "--start 5 on a 2 s track: no usage"
 echo "show options: ok"

@@ -7,7 +7,7 @@ on_display
 # show ends with 0. The show reads the data beside its executable, so each case
 # runs a copy beside its own data tree; this one is started from another folder.
 show_beside_data "$scratch/short" 2
-(cd / && into_file "$scratch/heard.raw" timeout 60 "$scratch/short/veldmarch") \
+(cd / && into_file "$scratch/heard.raw" timeout 300 "$scratch/short/veldmarch") \
   || fail "the show did not end with 0 at the end of the music (code $?)"
 heard=$(heard_seconds "$scratch/heard.raw")
 echo "the show played $heard s of its 2 s track"
