@@ -101,9 +101,9 @@ quit() {
   wait "$1"
 }
 
-# Sound the show played into FILE through SDL's disk driver (the device's
-# 16-bit stereo at 44.1 kHz, silence while paused): run CMD with its output
-# going there, as a speaker would play it, and count the seconds heard.
+# into_file FILE CMD...: runs CMD with its sound written to FILE by SDL's disk
+# driver, at the pace a speaker plays it: the device's 16-bit stereo at
+# 44.1 kHz, silence while nothing plays.
 into_file() { local file=$1; shift; SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$file" "$@"; }
 # heard_seconds FILE [LAST]: seconds of FILE (or of its LAST seconds) that
 # are not silence, to the frame.
