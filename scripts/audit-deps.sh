@@ -15,26 +15,28 @@
 # FRESH_ROOT names one (see fresh-root-check.sh --make-base), and otherwise
 # from the priorities in this machine's package database.
 #
-# Exits 1 when something is used that a fresh machine would lack. Files no
+# Exits 1 when something is used that a fresh machine would lack, or when the
+# traced command fails (it may not have got to all it uses). Files no
 # package owns are listed for a look (generated caches such as ld.so.cache
 # are expected there); under /usr/local, /opt or a home folder they count as
 # failures. strace comes from the strace package.
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
 
-trace() {  # trace DIR COMMAND: copies the tree to DIR/src and runs COMMAND there under strace
-  local dir=$1 command=$2
+# trace DIR COMMAND: copies the tree to DIR/src and runs COMMAND there under
+# strace; the status is COMMAND's.
+trace() {
+  local dir=$1 command=$2 code=0
   command -v strace > /dev/null || { echo "audit-deps: strace is missing (apt-get install strace)" >&2; exit 2; }
   mkdir -p "$dir/src" "$dir/trace"
   (cd "$repo" && git ls-files -z --cached --others --exclude-standard |
     while IFS= read -r -d '' f; do [ -e "$f" ] && printf '%s\0' "$f"; done |
     tar --null -T - -cf -) | tar -xf - -C "$dir/src"
   echo "== tracing '$command' in $dir/src"
-  set +e
   (cd "$dir/src" && strace -f -ff --seccomp-bpf -qq -y -e trace=open,openat,execve -e status=successful \
-    -o "$dir/trace/t" bash -c "$command")
-  echo "== '$command' exited with $?"
-  set -e
+    -o "$dir/trace/t" bash -c "$command") || code=$?
+  echo "== '$command' exited with $code"
+  return $code
 }
 
 # Every path opened (as the kernel resolved it) or executed, once.
@@ -110,8 +112,11 @@ closure() {
 # machine id.
 optional='^(/etc/locale[.]alias|/usr/lib/[^/]*/cmake/GTest/GMockTargets.*[.]cmake|/usr/lib/llvm-[0-9]+/lib/LLVMgold[.]so|/usr/lib/[^/]*/libLLVM-[0-9.]+[.]so[.0-9]*|/etc/ld[.]so[.]conf[.]d/.*|/var/lib/dbus/machine-id)$'
 
+# analyse DIR [STATUS]: STATUS is the traced command's; a run that failed
+# may have stopped before using what a fresh machine lacks, so it fails the
+# audit whatever its files show.
 analyse() {
-  local dir=$1
+  local dir=$1 traced=${2:-0}
   used_paths "$dir" > "$dir/used.txt"
   owners > "$dir/owners.txt"
   closure | sort -u > "$dir/closure.txt"
@@ -146,14 +151,25 @@ analyse() {
   awk -F '\t' '$1 == "OPTIONAL" { print "  " $2 "\t" $3 }' "$dir/report.txt"
   echo "== files no package owns (generated caches and local settings are expected here):"
   awk -F '\t' '$1 == "UNOWNED" { print "  " $3 }' "$dir/report.txt"
+  if [ "$traced" -ne 0 ]; then
+    echo "== audit: FAILED: the traced command exited with $traced, so its files may be incomplete"
+    return 1
+  fi
   if [ $code -eq 0 ]; then echo "== audit: every file used comes from a package a fresh machine has"; else echo "== audit: FAILED"; fi
   return $code
 }
 
+# trace_and_analyse COMMAND: both steps in a new folder under /var/tmp.
+trace_and_analyse() {
+  local dir traced=0
+  dir=$(mktemp -d /var/tmp/veldmarch-audit.XXXXXX)
+  trace "$dir" "$1" || traced=$?
+  analyse "$dir" "$traced"
+}
+
 case ${1:-} in
   --analyse) [ $# -eq 2 ] || { echo "usage: $0 --analyse DIR" >&2; exit 2; }; analyse "$2" ;;
-  --trace) [ $# -eq 2 ] || { echo "usage: $0 --trace COMMAND" >&2; exit 2; }
-    dir=$(mktemp -d /var/tmp/veldmarch-audit.XXXXXX); trace "$dir" "$2"; analyse "$dir" ;;
-  "") dir=$(mktemp -d /var/tmp/veldmarch-audit.XXXXXX); trace "$dir" "./scripts/test.sh"; analyse "$dir" ;;
+  --trace) [ $# -eq 2 ] || { echo "usage: $0 --trace COMMAND" >&2; exit 2; }; trace_and_analyse "$2" ;;
+  "") trace_and_analyse "./scripts/test.sh" ;;
   *) echo "usage: $0 [--trace COMMAND | --analyse DIR]" >&2; exit 2 ;;
 esac

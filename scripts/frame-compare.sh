@@ -8,7 +8,7 @@
 # OUT_DIR/reference and OUT_DIR/candidate (a temporary folder by default).
 # Prints per frame the PSNR in dB ("inf" for identical frames) and the largest
 # difference of any channel (0-255); exits 1 when a frame is below MIN_PSNR
-# (45 dB unless set in the environment).
+# (45 dB unless set in the environment) or could not be compared.
 set -euo pipefail
 [ $# -ge 2 ] || { sed -n '2,12p' "$0"; exit 2; }
 reference=$(realpath "$1")
@@ -46,14 +46,29 @@ failed=0
 printf '%-8s %10s %9s\n' time "PSNR dB" "max diff"
 for t in "${times[@]}"; do
   a="$out/reference/$t.png" b="$out/candidate/$t.png"
-  # compare prints the metric on stderr and exits 1 when the frames differ.
+  # Frames of other sizes fail: compare would look for the smaller one inside
+  # the larger and could call them identical.
+  sizes=$(identify -format '%wx%h ' "$a" "$b" 2>&1 || true)
+  read -r size_a size_b rest <<< "$sizes"
+  if ! [[ $size_a =~ ^[0-9]+x[0-9]+$ && $size_a = "$size_b" && -z $rest ]]; then
+    printf '%-8s not compared: %s\n' "$t" "$(echo "$sizes" | head -1)"
+    failed=1
+    continue
+  fi
+  # compare prints the metric on stderr and exits 1 when the frames differ,
+  # 2 when it cannot compare them: then what it prints is its complaint, and
+  # the frame fails.
   psnr=$(compare -metric PSNR "$a" "$b" null: 2>&1 || true)
-  psnr=${psnr%% *}
   peak=$(compare -metric PAE "$a" "$b" null: 2>&1 || true)
-  peak=${peak#*(}; peak=${peak%)*}
-  max=$(awk -v p="$peak" 'BEGIN { printf "%d", p * 255 + 0.5 }')
+  if ! [[ $psnr =~ ^(inf|[0-9.]+)( |$) && $peak =~ \(([0-9.e-]+)\)$ ]]; then
+    printf '%-8s not compared: %s\n' "$t" "$(echo "$psnr" | head -1)"
+    failed=1
+    continue
+  fi
+  psnr=${psnr%% *}
+  max=$(awk -v p="${BASH_REMATCH[1]}" 'BEGIN { printf "%d", p * 255 + 0.5 }')
   printf '%-8s %10s %9s\n' "$t" "$psnr" "$max"
-  if [ "$psnr" != inf ] && awk -v p="$psnr" -v m="$min_psnr" 'BEGIN { exit !(p < m) }'; then failed=1; fi
+  if [ "$psnr" != inf ] && awk -v p="$psnr" -v m="$min_psnr" 'BEGIN { exit !(p + 0 < m + 0) }'; then failed=1; fi
 done
-[ "$failed" = 0 ] || { echo "frames below $min_psnr dB PSNR (in $out)"; exit 1; }
+[ "$failed" = 0 ] || { echo "frames below $min_psnr dB PSNR or not compared (in $out)"; exit 1; }
 echo "every frame at or above $min_psnr dB PSNR"

@@ -1,7 +1,7 @@
 # The capture tool renders frames, ranges, videos and benchmarks off screen.
 source "$(dirname "$0")/common.sh"
 cd "$build"
-capture() { xvfb-run -a -s "-screen 0 640x480x24" ./veldmarch-capture "$@"; }
+capture() { with_display ./veldmarch-capture "$@"; }
 
 capture --at 0.5 --out "$scratch/one.png"
 [ "$(identify -format %wx%h "$scratch/one.png")" = 1280x720 ] || fail "one frame is not 1280x720"
@@ -21,6 +21,8 @@ frames=$(ffprobe -v error -count_frames -select_streams v:0 -show_entries stream
 
 # Unattended: a broken data tree ends the tool with the message on stderr and code 1.
 mkdir "$scratch/broken" && link_data "$scratch/broken" && rm "$scratch/broken/data/glsl/flat+t.glsl"
-if (cd "$scratch/broken" && xvfb-run -a "$build/veldmarch-capture" --at 1 --out x.png 2> err.txt); then fail "a missing shader did not fail"; fi
+code=0
+(cd "$scratch/broken" && with_display "$build/veldmarch-capture" --at 1 --out x.png 2> err.txt) || code=$?
+[ "$code" = 1 ] || fail "a missing shader ended the tool with $code, not 1"
 grep -qx 'open failed: No such file or directory' "$scratch/broken/err.txt" || fail "wrong message: $(cat "$scratch/broken/err.txt")"
 echo "capture frames: ok"

@@ -3,10 +3,6 @@
 # exit 1, with no half-written file left; an output option the run would not
 # use is a usage error; times too small for a double never end the tool.
 source "$(dirname "$0")/common.sh"
-# The display the suite shares when there is one, else a server of our own.
-with_display() {
-  if [ -n "${DISPLAY:-}" ]; then "$@"; else xvfb-run -a -s "-screen 0 1280x720x24" "$@"; fi
-}
 # The tool's own exit code in code.txt, whatever runs it. LIMIT caps the size
 # of any file it writes, in KiB, as a full disk would: the write fails with
 # EFBIG instead of a signal.

@@ -3,8 +3,7 @@
 # before it renders anything.
 source "$(dirname "$0")/common.sh"
 cd "$build"
-music="data/Vantroque-Ein Farnstell in der Finsternis.mp3"
-capture() { xvfb-run -a -s "-screen 0 640x480x24" "$build/veldmarch-capture" --size 160x90 "$@"; }
+capture() { with_display "$build/veldmarch-capture" --size 160x90 "$@"; }
 refused() { local code=0; "$@" 2> "$scratch/err.txt" || code=$?; [ $code = 2 ] || fail "$* ended with $code, not 2"; }
 no_frames() { [ -z "$(ls -A "$1" 2>/dev/null)" ] || fail "$2 wrote $(ls "$1")"; }
 
@@ -13,7 +12,7 @@ no_frames() { [ -z "$(ls -A "$1" 2>/dev/null)" ] || fail "$2 wrote $(ls "$1")"; 
 # same with the track and without it.
 times="79.35 47.1 0.01 26.7 165.6 192.99 59.586208"
 at=(); for t in $times; do at+=(--at "$t"); done
-mkdir "$scratch/silent" && link_data "$scratch/silent" && rm "$scratch/silent/$music"
+show_beside_data "$scratch/silent"
 for dir in "$build" "$scratch/silent"; do
   (cd "$dir" && capture "${at[@]}" --out "$scratch/f/") > "$scratch/said.txt" || fail "capture in $dir failed"
   for t in 79.35 47.1 0.01 26.7 165.6 192.99; do
@@ -43,8 +42,7 @@ done
 grep -q '200' "$scratch/err.txt" || fail "the refusal does not name the time: $(cat "$scratch/err.txt")"
 no_frames "$scratch/w" "the refused wall-clock run"
 
-mkdir "$scratch/short" && link_data "$scratch/short" && rm "$scratch/short/$music"
-ffmpeg -v error -f lavfi -i sine=frequency=440:duration=90 -ac 2 -ar 44100 "$scratch/short/$music"
+show_beside_data "$scratch/short" 90
 (cd "$scratch/short" && refused capture --at 50 --at 150 --out "$scratch/s/")
 no_frames "$scratch/s" "the refused short-track run"
 echo "capture times: ok"

@@ -2,7 +2,7 @@
 # band; and without its wall image the scene still draws everything else.
 source "$(dirname "$0")/common.sh"
 cd "$build"
-capture() { xvfb-run -a -s "-screen 0 1280x720x24" ./veldmarch-capture "$@"; }
+capture() { with_display ./veldmarch-capture "$@"; }
 # Grey-level spread and peak of a region: a built wall is full of contrast.
 spread() { convert "$1" -crop "$2" -colorspace gray -format '%[fx:standard_deviation]' info:; }
 peak() { convert "$1" -crop "$2" -colorspace gray -format '%[fx:maxima]' info:; }
@@ -20,8 +20,7 @@ awk -v r="$r" -v g="$g" -v b="$b" 'BEGIN { exit !(g > r && r > b && b > 0.1 && g
     fail "background is $r $g $b at 150.3 s"
 
 mkdir "$scratch/nowall" && link_data "$scratch/nowall" && rm "$scratch/nowall/data/cubewall/text.png"
-(cd "$scratch/nowall" && xvfb-run -a -s "-screen 0 1280x720x24" \
-    "$build/veldmarch-capture" --at 150.3 --out empty.png) || fail "a missing wall image stopped the show"
+(cd "$scratch/nowall" && with_display "$build/veldmarch-capture" --at 150.3 --out empty.png) || fail "a missing wall image stopped the show"
 above 0.07 "$(spread "$scratch/nowall/empty.png" $wall)" || fail "cubes drawn without a wall image"
 above "$(peak "$scratch/nowall/empty.png" $credits)" 0.7 || fail "no credits without a wall image"
 echo "cubewall frames: ok"

@@ -4,7 +4,7 @@
 # trees and hills rather than a flat sheet, and the sky above is night.
 source "$(dirname "$0")/common.sh"
 cd "$build"
-xvfb-run -a -s "-screen 0 640x480x24" ./veldmarch-capture --size 1280x720 --at 186 --out "$scratch/" >/dev/null
+with_display ./veldmarch-capture --size 1280x720 --at 186 --out "$scratch/" >/dev/null
 frame="$scratch/186.png"
 # fx expression over a region of the frame.
 measure() { convert "$frame" -crop "$1" -format "%[fx:$2]" info:; }

@@ -2,7 +2,7 @@
 # centre and its hub the panel grey; at rest the plate sits between black bars.
 source "$(dirname "$0")/common.sh"
 cd "$build"
-capture() { xvfb-run -a -s "-screen 0 640x480x24" ./veldmarch-capture --size 1280x720 "$@"; }
+capture() { with_display ./veldmarch-capture --size 1280x720 "$@"; }
 pixel() { convert "$1" -format "%[fx:round(255*p{$2,$3}.r)] %[fx:round(255*p{$2,$3}.g)] %[fx:round(255*p{$2,$3}.b)]" info:; }
 near() { [ "$1" -ge $(($2 - 3)) ] && [ "$1" -le $(($2 + 3)) ]; }
 is_grey() { read -r r g b <<< "$1"; near "$r" 190 && near "$g" 190 && near "$b" 190; }

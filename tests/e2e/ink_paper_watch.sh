@@ -2,18 +2,10 @@
 # edit of the paper's program must still reach the screen: the copy follows
 # the program, not only the framebuffer, viewport and opacity.
 source "$(dirname "$0")/common.sh"
-music="data/Vantroque-Ein Farnstell in der Finsternis.mp3"
-# Runs a command on the display there is, or on a 1280x720 Xvfb without one.
-if ! declare -F with_display > /dev/null; then
-  with_display() {
-    if [ -n "${DISPLAY:-}" ]; then "$@"; else xvfb-run -a -s "-screen 0 1280x720x24" "$@"; fi
-  }
-fi
 
 # The data tree as links with a real copy of the programs, the show beside it.
-mkdir "$scratch/run" && link_data "$scratch/run" && rm -f "$scratch/run/$music"
-cp "$build/veldmarch" "$scratch/run/"
-rm -r "$scratch/run/data/glsl" && cp -r "$build/data/glsl" "$scratch/run/data/glsl"
+show_beside_data "$scratch/run"
+own_programs "$scratch/run"
 paper="$scratch/run/data/glsl/ink_bg.glsl"
 
 cat > "$scratch/edit.sh" <<'INNER'

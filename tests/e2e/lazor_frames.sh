@@ -3,8 +3,7 @@
 # scene, and the closing words stand on the last shot.
 source "$(dirname "$0")/common.sh"
 cd "$build"
-xvfb-run -a -s "-screen 0 640x480x24" ./veldmarch-capture --size 1280x720 --at 168 --at 170 --at 176 --at 185 \
-  --out "$scratch/" >/dev/null
+with_display ./veldmarch-capture --size 1280x720 --at 168 --at 170 --at 176 --at 185 --out "$scratch/" >/dev/null
 # Grey level of a region: mean or maximum, 0 to 1.
 level() { convert "$scratch/$1.png" -crop "$2" -colorspace Gray -format "%[fx:$3]" info:; }
 above() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'; }

@@ -37,7 +37,7 @@ for row in "${cases[@]}"; do
   args=()
   for t in $times; do args+=(--at "$t"); done
   set +e
-  (cd "$tree" && SDL_AUDIODRIVER=dummy timeout 300 xvfb-run -a -s "-screen 0 640x480x24" \
+  (cd "$tree" && SDL_AUDIODRIVER=dummy with_display timeout 300 \
     "$build/veldmarch-capture" --size 320x180 "${args[@]}" --out frames/ 2> err.txt)
   got=$?
   set -e

@@ -3,10 +3,6 @@
 # the wall clock, says why in one line naming the file, and Escape still ends
 # it with code 0. A missing file is the silent show it always was.
 source "$(dirname "$0")/common.sh"
-with_display() {
-  if [ -n "${DISPLAY:-}" ]; then "$@"; else xvfb-run -a -s "-screen 0 1280x720x24" "$@"; fi
-}
-music="data/Vantroque-Ein Farnstell in der Finsternis.mp3"
 tone() { ffmpeg -nostdin -v error -f lavfi -i "sine=frequency=440:duration=2" "$@"; }
 
 # Starts the show, waits until it has loaded, then presses Escape in its own
@@ -53,8 +49,7 @@ check_row() {
 failures=0
 while IFS='|' read -r what make reason; do
   run="$scratch/$what"
-  mkdir "$run" && link_data "$run" && rm -f "$run/$music"
-  cp "$build/veldmarch" "$run/"
+  show_beside_data "$run"
   (cd "$run" && eval "$make") < /dev/null
   problem=$(check_row)
   if [ -z "$problem" ]; then echo "ok: $what"; else echo "FAIL: $what: $problem" >&2; failures=$((failures + 1)); fi

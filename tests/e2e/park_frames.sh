@@ -3,8 +3,7 @@
 # own, while a frame a moment earlier (still in the park) does not.
 source "$(dirname "$0")/common.sh"
 cd "$build"
-xvfb-run -a -s "-screen 0 1280x720x24" ./veldmarch-capture --size 640x360 --at 79.2 --at 79.399 --at 79.41 \
-  --out "$scratch/" 2>/dev/null
+with_display ./veldmarch-capture --size 640x360 --at 79.2 --at 79.399 --at 79.41 --out "$scratch/" 2>/dev/null
 # compare exits with 1 when the pictures differ at all; only its measure counts here.
 rmse() { { compare -metric RMSE "$scratch/$1.png" "$scratch/$2.png" null: 2>&1 || true; } | sed 's/.*(\(.*\))/\1/'; }
 landed=$(rmse 79.399 79.41)

@@ -2,7 +2,7 @@
 # top, and after 25.7 s no backdrop, so the panel scene shows between photographs.
 source "$(dirname "$0")/common.sh"
 cd "$build"
-capture() { xvfb-run -a -s "-screen 0 640x480x24" ./veldmarch-capture --size 640x360 "$@"; }
+capture() { with_display ./veldmarch-capture --size 640x360 "$@"; }
 # r g b (0-255) of one pixel.
 pixel() { convert "$1" -format "%[fx:round(255*p{$2,$3}.r)] %[fx:round(255*p{$2,$3}.g)] %[fx:round(255*p{$2,$3}.b)]" info:; }
 # Fraction of the frame that is the panel's grey.

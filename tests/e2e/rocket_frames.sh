@@ -2,7 +2,7 @@
 # and once the wipe has passed the storm beneath shows across the screen.
 source "$(dirname "$0")/common.sh"
 cd "$build"
-capture() { xvfb-run -a -s "-screen 0 640x480x24" ./veldmarch-capture "$@" 2>/dev/null; }
+capture() { with_display ./veldmarch-capture "$@" 2>/dev/null; }
 # Channel values 0-255 of the pixel at (x, y) as "r g b".
 pixel() { convert "$1" -format "%[fx:int(255*p{$2,$3}.r)] %[fx:int(255*p{$2,$3}.g)] %[fx:int(255*p{$2,$3}.b)]" info:; }
 

@@ -5,17 +5,17 @@ cd "$build"
 # The preloaded stand-in runs ahead of the sanitizer runtime in the sanitizer build.
 asan="${ASAN_OPTIONS:-detect_leaks=0}:verify_asan_link_order=0"
 shim="$build/libveldmarch_glfw_no_monitor.so"
-xvfb() { SDL_AUDIODRIVER=dummy timeout 120 xvfb-run -a -s "-screen 0 640x480x24" "$@"; }
+on_x() { SDL_AUDIODRIVER=dummy with_display timeout 120 "$@"; }
 # Mesa's own overrides take from the driver what the show needs.
 capture="./veldmarch-capture --at 1 --out $scratch/x.png"
 
 # what | expected stderr (all of it: one line, an extended regex) | command
 cases=(
   "no display|^veldmarch: no display could be opened|timeout 60 env -u DISPLAY -u WAYLAND_DISPLAY ./veldmarch"
-  "no monitor|^veldmarch: no monitor found$|xvfb env ASAN_OPTIONS=$asan LD_PRELOAD=$shim VELDMARCH_TEST_NO_MONITOR=1 ./veldmarch"
-  "no video mode|^veldmarch: the monitor reports no video mode$|xvfb env ASAN_OPTIONS=$asan LD_PRELOAD=$shim VELDMARCH_TEST_NO_VIDEO_MODE=1 ./veldmarch"
-  "GL 2.1 without framebuffer objects|^The GL driver lacks what the show needs: framebuffer objects, instanced drawing, GLSL 3\.30 \(explicit attribute locations\)$|xvfb env MESA_GL_VERSION_OVERRIDE=2.1 MESA_GLSL_VERSION_OVERRIDE=120 MESA_EXTENSION_OVERRIDE=-GL_ARB_framebuffer_object $capture"
-  "GL 3.0 without storage or instancing|^The GL driver lacks what the show needs: glTexStorage2D, instanced drawing, GLSL 3\.30 \(explicit attribute locations\)$|xvfb env MESA_GL_VERSION_OVERRIDE=3.0 MESA_GLSL_VERSION_OVERRIDE=130 MESA_EXTENSION_OVERRIDE='-GL_ARB_texture_storage -GL_ARB_draw_instanced' $capture"
+  "no monitor|^veldmarch: no monitor found$|on_x env ASAN_OPTIONS=$asan LD_PRELOAD=$shim VELDMARCH_TEST_NO_MONITOR=1 ./veldmarch"
+  "no video mode|^veldmarch: the monitor reports no video mode$|on_x env ASAN_OPTIONS=$asan LD_PRELOAD=$shim VELDMARCH_TEST_NO_VIDEO_MODE=1 ./veldmarch"
+  "GL 2.1 without framebuffer objects|^The GL driver lacks what the show needs: framebuffer objects, instanced drawing, GLSL 3\.30 \(explicit attribute locations\)$|on_x env MESA_GL_VERSION_OVERRIDE=2.1 MESA_GLSL_VERSION_OVERRIDE=120 MESA_EXTENSION_OVERRIDE=-GL_ARB_framebuffer_object $capture"
+  "GL 3.0 without storage or instancing|^The GL driver lacks what the show needs: glTexStorage2D, instanced drawing, GLSL 3\.30 \(explicit attribute locations\)$|on_x env MESA_GL_VERSION_OVERRIDE=3.0 MESA_GLSL_VERSION_OVERRIDE=130 MESA_EXTENSION_OVERRIDE='-GL_ARB_texture_storage -GL_ARB_draw_instanced' $capture"
 )
 for row in "${cases[@]}"; do
   IFS='|' read -r what pattern command <<< "$row"

@@ -2,51 +2,56 @@
 # draws again once shown, and the music plays on meanwhile, so the show
 # still ends when the track does.
 source "$(dirname "$0")/common.sh"
-music="data/Vantroque-Ein Farnstell in der Finsternis.mp3"
-track=8
-
-mkdir "$scratch/run" && link_data "$scratch/run" && rm -f "$scratch/run/$music"
-ffmpeg -v error -f lavfi -i sine=frequency=440:duration=$track -ac 2 -ar 44100 "$scratch/run/$music"
-cp "$build/veldmarch" "$scratch/run/"
+on_display
+# Long enough for the steps below on a busy machine.
+track=16
+show_beside_data "$scratch/run" $track
+cd "$scratch/run"
 
 # Processor time (user + system) of a process in clock ticks.
-cat > "$scratch/hide.sh" <<'INNER'
-set -u
 ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
-./veldmarch --window --size 320x180 --watch 2> err.txt & pid=$!
-for i in $(seq 600); do grep -q 'watching' err.txt 2>/dev/null && break; kill -0 $pid 2>/dev/null || break; sleep 0.1; done
-started=$(date +%s.%N)
-sleep 1
-window=$(xdotool search --name '^Veldmarch$' | head -1)
-[ -n "$window" ] || { echo "no window"; kill $pid; exit 3; }
-visible_before=$(ticks $pid); sleep 1.5; visible_after=$(ticks $pid)
-xdotool windowunmap --sync "$window"
-sleep 0.5
-hidden_before=$(ticks $pid); sleep 3; hidden_after=$(ticks $pid)
-xdotool windowmap --sync "$window"
-shown_before=$(ticks $pid); sleep 1; shown_after=$(ticks $pid)
-wait $pid; code=$?
-ended=$(date +%s.%N)
-echo "visible $((visible_after - visible_before)) hidden $((hidden_after - hidden_before)) shown $((shown_after - shown_before))"
-echo "code $code seconds $(awk -v a="$started" -v b="$ended" 'BEGIN { print b - a }')"
-INNER
+# Ticks the process uses in SECONDS.
+ticks_in() { local before; before=$(ticks "$1"); sleep "$2"; echo $(($(ticks "$1") - before)); }
+# Whether the swap log stood still for a third of a second.
+no_frames() { local n; n=$(wc -l < swaps.log); sleep 0.3; [ "$(wc -l < swaps.log)" = "$n" ]; }
 
-(cd "$scratch/run" && SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x720x24" timeout 120 bash "$scratch/hide.sh") \
-  > "$scratch/report.txt" || fail "the run did not finish: $(cat "$scratch/report.txt")"
-cat "$scratch/report.txt"
-read -r _ visible _ hidden _ shown < <(grep '^visible' "$scratch/report.txt")
-read -r _ code _ seconds < <(grep '^code' "$scratch/report.txt")
+(SDL_AUDIODRIVER=dummy stamped swaps.log exec ./veldmarch --window --size 320x180 --watch 2> err.txt) & pid=$!
+within 120 eval 'says err.txt watching || ended $pid' && running $pid || fail "the show did not start; stderr: $(cat err.txt)"
+loaded=$(wc -l < swaps.log)
+window=$(window_of $pid) || fail "no window; stderr: $(cat err.txt)"
+within 30 drew swaps.log $((loaded + 5)) || fail "the show does not draw"
+before=$(wc -l < swaps.log)
+visible=$(ticks_in $pid 1.5)
+visible_frames=$(($(wc -l < swaps.log) - before))
+xdotool windowunmap --sync "$window"
+within 10 no_frames || fail "the show kept drawing while hidden"
+before=$(wc -l < swaps.log)
+hidden=$(ticks_in $pid 3)
+[ "$(wc -l < swaps.log)" = "$before" ] || fail "the show drew while hidden"
+running $pid || fail "the show ended while hidden, before the test could show it again"
+xdotool windowmap --sync "$window"
+within 10 drew swaps.log $(($(wc -l < swaps.log) + 3)) || fail "shown again, the show did not draw"
+before=$(wc -l < swaps.log)
+shown=$(ticks_in $pid 2)
+shown_frames=$(($(wc -l < swaps.log) - before))
+code=0
+wait $pid || code=$?
+# From the show's first frame, as the music starts, to its last, on the
+# clock that stamped them.
+seconds=$(awk '$3 == "show" { if (a == "") a = $1; b = $1 } END { print b - a }' swaps.log)
+echo "ticks: visible $visible in 1.5 s ($visible_frames frames), hidden $hidden in 3 s," \
+  "shown $shown in 2 s ($shown_frames frames); drew for $seconds s"
 ticks=$(getconf CLK_TCK)
 
-[ "$code" -eq 0 ] || fail "the show ended with code $code: $(cat "$scratch/run/err.txt")"
+[ "$code" -eq 0 ] || fail "the show ended with code $code: $(cat err.txt)"
 # Drawing flat out takes most of a core; waiting for events takes next to nothing.
 awk -v h="$hidden" -v t="$ticks" 'BEGIN { exit !(h / t <= 0.3) }' \
   || fail "hidden for 3 s, the show used $hidden ticks of processor time"
-awk -v v="$visible" -v h="$hidden" 'BEGIN { exit !(v > 3 * h + 10) }' \
-  || fail "drawing used no more processor time ($visible ticks in 1.5 s) than hiding ($hidden in 3 s)"
-awk -v s="$shown" -v h="$hidden" 'BEGIN { exit !(s > 2 * h + 5) }' \
-  || fail "shown again, the show did not draw ($shown ticks in 1 s)"
+# How much processor time drawing gets depends on what else the machine
+# runs; that it draws at all, visible, is what the frames show.
+[ "$visible_frames" -gt 0 ] || fail "visible, the show drew no frame in 1.5 s"
+[ "$shown_frames" -gt 0 ] || fail "shown again, the show drew no frame in 2 s"
 # The music ran on while hidden: the show ends with the track, not 3 s later.
 awk -v s="$seconds" -v n="$track" 'BEGIN { exit !(s > n - 1.5 && s < n + 1.5) }' \
-  || fail "the show ended $seconds s after it started drawing, the track lasts $track s"
+  || fail "the show drew for $seconds s, the track lasts $track s"
 echo "show hidden: ok"

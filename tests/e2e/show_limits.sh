@@ -3,9 +3,6 @@
 # would wait for them), with the limit named and exit 2; and --help or
 # --version that cannot reach stdout is an error, exit 1.
 source "$(dirname "$0")/common.sh"
-with_display() {
-  if [ -n "${DISPLAY:-}" ]; then "$@"; else xvfb-run -a -s "-screen 0 1280x720x24" "$@"; fi
-}
 
 # Exit codes of the show itself in codes.txt, one "what code" a line.
 cat > "$scratch/limits.sh" <<'INNER'

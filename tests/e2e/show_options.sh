@@ -1,17 +1,18 @@
 # The show's command line through the real program: refused values, a window
 # of the asked size, a start time, a loop, and a start past the music's end.
 source "$(dirname "$0")/common.sh"
-music="data/Vantroque-Ein Farnstell in der Finsternis.mp3"
-run_x() { SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1920x1080x24" timeout 120 "$@"; }
+# The pictures are read from the screen, where a window of a test running
+# beside this one could lie over the show's.
+on_own_display
 
-# Bad options and values: usage on stderr, exit 2, and no window at all.
+# Bad options and values: usage on stderr, exit 2, and no window at all: the
+# cases run without a display, where opening a window would end in 1.
 while IFS='|' read -r what args; do
-  set +e
+  code=0
   # shellcheck disable=SC2086  # the table's arguments are meant to split
-  (cd "$build" && timeout 20 ./veldmarch $args) > "$scratch/out.txt" 2> "$scratch/err.txt"
-  code=$?
-  set -e
-  [ "$code" -eq 2 ] || fail "$what: exit code $code, not 2"
+  (cd "$build" && env -u DISPLAY -u WAYLAND_DISPLAY timeout 20 ./veldmarch $args) \
+    > "$scratch/out.txt" 2> "$scratch/err.txt" || code=$?
+  [ "$code" -eq 2 ] || fail "$what: exit code $code, not 2; stderr: $(cat "$scratch/err.txt")"
   grep -q '^usage: veldmarch' "$scratch/err.txt" || fail "$what: no usage on stderr: $(cat "$scratch/err.txt")"
 done <<'TABLE'
 unknown option|--fullscreen
@@ -30,70 +31,92 @@ TABLE
 (cd "$build" && ./veldmarch --version) | grep -q '^veldmarch ' || fail "--version does not print the version"
 
 # A monitor that is not there is refused before anything opens.
-set +e
-(cd "$build" && run_x ./veldmarch --monitor 3) 2> "$scratch/err.txt"
-code=$?
-set -e
+code=0
+(cd "$build" && SDL_AUDIODRIVER=dummy timeout 300 ./veldmarch --monitor 3) 2> "$scratch/err.txt" || code=$?
 [ "$code" -eq 2 ] || fail "--monitor 3 on one screen: exit code $code, not 2"
 grep -q 'no monitor 3' "$scratch/err.txt" || fail "--monitor 3: no reason given: $(cat "$scratch/err.txt")"
 
-# Runs the show with the given options inside X, waits until it draws (the
-# watch line comes after loading), takes the window's picture and presses
-# Escape. Leaves geometry.txt, shot.png and err.txt in the folder.
-cat > "$scratch/look.sh" <<'INNER'
-set -u
-"$@" 2> err.txt & pid=$!
-for i in $(seq 600); do grep -q 'watching' err.txt 2>/dev/null && break; kill -0 $pid 2>/dev/null || break; sleep 0.2; done
-sleep "${SETTLE:-1}"
-if ! kill -0 $pid 2>/dev/null; then
-  wait $pid
-  echo "the show stopped by itself with code $?; stderr:"; cat err.txt; exit 3
-fi
-xwininfo -name Veldmarch > geometry.txt
-import -window "$(xdotool search --name '^Veldmarch$' | head -1)" shot.png
-xdotool key Escape
-wait $pid
-INNER
+# look FOLDER OPTIONS...: runs the show in FOLDER with the options (and
+# --watch, whose line comes after loading), its sound going to heard.raw,
+# until it has drawn a few frames and, when UNTIL_HEARD says so, until that
+# many more seconds of its sound were played out; pauses it when PAUSE is set;
+# then takes the window's picture and presses Escape. Leaves geometry.txt,
+# shot.png and err.txt there.
+look() {
+  local folder=$1 pid window loaded bytes; shift
+  cd "$folder"
+  (stamped swaps.log into_file heard.raw exec ./veldmarch "$@" --watch 2> err.txt) & pid=$!
+  within 120 eval 'says err.txt watching || ended $pid' && running $pid ||
+    fail "the show stopped by itself; stderr: $(cat err.txt)"
+  window=$(window_of $pid) || fail "no window; stderr: $(cat err.txt)"
+  loaded=$(wc -l < swaps.log)
+  within 60 drew swaps.log $((loaded + 2)) || fail "the show did not draw after loading"
+  # Paused, the picture holds still however long a busy machine takes to look.
+  [ -z "${PAUSE:-}" ] || press "$window" space
+  if [ -n "${UNTIL_HEARD:-}" ]; then
+    bytes=$(($(size_of heard.raw) + UNTIL_HEARD * 44100 * 4))
+    within 120 eval '[ "$(size_of heard.raw)" -ge $bytes ] || ended $pid' || fail "the sound did not play on"
+  fi
+  running $pid || fail "the show stopped by itself; stderr: $(cat err.txt)"
+  xwininfo -id "$window" > geometry.txt
+  import -window "$window" shot.png
+  quit $pid "$window" || fail "the show did not end with 0 on Escape (code $?)"
+  cd - > /dev/null
+}
+size_of() { stat -c %s "$1" 2> /dev/null || echo 0; }
 
-# A 640x360 window on a 1920x1080 desktop, starting in the closing shot.
-# The show reads the data beside its executable, so each case runs a copy of
-# it beside its own data tree.
-mkdir "$scratch/window" && link_data "$scratch/window" && rm -f "$scratch/window/$music"
-cp "$build/veldmarch" "$scratch/window/"
-(cd "$scratch/window" && run_x bash "$scratch/look.sh" "$scratch/window/veldmarch" --window --size 640x360 --start 185 --watch) \
-  || fail "the windowed show did not end with 0 on Escape (code $?)"
+# A 640x360 window, starting in the closing shot. The show reads the data
+# beside its executable, so each case runs a copy of it beside its own data tree.
+show_beside_data "$scratch/window"
+PAUSE=1 look "$scratch/window" --window --size 640x360 --start 185
 grep -q 'Width: 640' "$scratch/window/geometry.txt" || fail "window is not 640 wide: $(cat "$scratch/window/geometry.txt")"
 grep -q 'Height: 360' "$scratch/window/geometry.txt" || fail "window is not 360 high"
 
-# The picture is the closing shot's, not the opening's: nearer the frames the
-# capture tool draws at 185-187 s than those at 0-2 s.
-(cd "$build" && xvfb-run -a timeout 300 ./veldmarch-capture --size 640x360 --at 0 --at 1 --at 2 --at 185 --at 186 \
-  --at 187 --out "$scratch/frames/") > /dev/null 2>&1 || fail "capture tool failed"
-distance() { compare -metric RMSE "$1" "$2" null: 2>&1 | sed 's/.*(\(.*\))/\1/'; }
-best() {
-  local b=9; for t in "$@"; do
-    d=$(distance "$scratch/window/shot.png" "$scratch/frames/$t.png"); b=$(echo "$d $b" | awk '{print ($1 < $2) ? $1 : $2}')
-  done; echo "$b"
+# distance A B: how far apart two pictures are (RMSE, 0 to 1); nearest SHOT
+# TIME...: the distance from SHOT to the nearest of the capture tool's frames.
+distance() { { compare -metric RMSE "$1" "$2" null: 2>&1 || true; } | sed 's/.*(\(.*\))/\1/'; }
+nearest() {
+  local shot=$1 b=9 d; shift
+  for t in "$@"; do
+    d=$(distance "$shot" "$scratch/frames/$t.png")
+    b=$(awk -v d="$d" -v b="$b" 'BEGIN { print (d < b) ? d : b }')
+  done
+  echo "$b"
 }
-near=$(best 185 186 187)
-far=$(best 0 1 2)
-echo "start 185: distance to 185-187 s $near, to 0-2 s $far"
+(cd "$build" && with_display timeout 300 ./veldmarch-capture --size 640x360 --at 0 --at 0.5 --at 1 --at 1.5 --at 2 \
+  --at 4.5 --at 5 --at 5.5 --at 6 --at 6.5 --at 185 --at 186 --at 187 --at 188 --at 189 --at 190 --at 191 --at 192 \
+  --out "$scratch/frames/") > /dev/null 2>&1 ||
+  fail "capture tool failed"
+
+# The picture is the closing shot's, not the opening's: nearer the frames the
+# capture tool draws at 185-192 s than those at 0-2 s.
+near=$(nearest "$scratch/window/shot.png" 185 186 187 188 189 190 191 192)
+far=$(nearest "$scratch/window/shot.png" 0 1 2)
+echo "start 185: distance to 185-192 s $near, to 0-2 s $far"
 awk -v n="$near" -v f="$far" 'BEGIN { exit !(n < 0.12 && n < f / 2) }' \
   || fail "the first frames do not look like music time 185 (near $near, far $far)"
 
-# With --loop a two-second track starts again instead of ending the show: it
-# is still running after twice its length, and still drawing.
-mkdir "$scratch/loop" && link_data "$scratch/loop" && rm -f "$scratch/loop/$music"
-ffmpeg -v error -f lavfi -i sine=frequency=440:duration=2 -ac 2 -ar 44100 "$scratch/loop/$music"
-cp "$build/veldmarch" "$scratch/loop/"
-(cd "$scratch/loop" && SETTLE=5 run_x bash "$scratch/look.sh" "$scratch/loop/veldmarch" --window --loop --watch) \
-  || fail "the looping show did not keep running until Escape (code $?)"
+# With --loop a two-second track starts again instead of ending the show:
+# after four times its length the show still runs, the speaker got the tone
+# all along and still gets it at the end (a loop that restarted only the
+# picture would fall silent), and the picture is again one of the first two
+# seconds'.
+show_beside_data "$scratch/loop" 2
+UNTIL_HEARD=8 look "$scratch/loop" --window --size 640x360 --loop
+heard=$(heard_seconds "$scratch/loop/heard.raw")
+last=$(heard_seconds "$scratch/loop/heard.raw" 2)
+echo "loop: $heard s of the tone heard, $last s in the last 2 s"
+awk -v h="$heard" -v l="$last" 'BEGIN { exit !(h > 6 && l > 1.2) }' \
+  || fail "the looping show played $heard s of the tone, $last s in the last 2 s"
+near=$(nearest "$scratch/loop/shot.png" 0 0.5 1 1.5 2)
+far=$(nearest "$scratch/loop/shot.png" 4.5 5 5.5 6 6.5)
+echo "loop: distance to 0-2 s $near, to 4.5-6.5 s $far"
+awk -v n="$near" -v f="$far" 'BEGIN { exit !(n < 0.12 && n < f / 2) }' \
+  || fail "the looped picture does not look like music time 0-2 (near $near, far $far)"
 
 # A start the music cannot reach is refused once the track's length is known.
-set +e
-(cd "$scratch/loop" && run_x "$scratch/loop/veldmarch" --window --start 5) 2> "$scratch/err.txt"
-code=$?
-set -e
+code=0
+(cd "$scratch/loop" && SDL_AUDIODRIVER=dummy timeout 300 ./veldmarch --window --start 5) 2> "$scratch/err.txt" || code=$?
 [ "$code" -eq 2 ] || fail "--start 5 on a 2 s track: exit code $code, not 2"
 grep -q '^usage: veldmarch' "$scratch/err.txt" || fail "--start 5 on a 2 s track: no usage"
 echo "show options: ok"

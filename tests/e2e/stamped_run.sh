@@ -5,12 +5,6 @@
 source "$(dirname "$0")/common.sh"
 run="$(dirname "$0")/../../scripts/stamped-run.sh"
 report="$(dirname "$0")/../../scripts/swap-report.sh"
-# Runs a command on the display there is, or on a 1280x720 Xvfb without one.
-if ! declare -F with_display > /dev/null; then
-  with_display() {
-    if [ -n "${DISPLAY:-}" ]; then "$@"; else xvfb-run -a -s "-screen 0 1280x720x24" "$@"; fi
-  }
-fi
 export SDL_AUDIODRIVER=dummy
 
 # A clean run, stopped after three show frames near the end of the music.

@@ -4,16 +4,11 @@
 # keeps running and the show keeps drawing; then edits that add uniforms of
 # types other than float and int reload twice over without ending the show.
 source "$(dirname "$0")/common.sh"
-with_display() {
-  if [ -n "${DISPLAY:-}" ]; then "$@"; else xvfb-run -a -s "-screen 0 1280x720x24" "$@"; fi
-}
-music="data/Vantroque-Ein Farnstell in der Finsternis.mp3"
 
 # The show beside its own data tree, with real copies of the programs to edit.
 run=$scratch/run
-mkdir "$run" && link_data "$run" && rm -f "$run/$music"
-cp "$build/veldmarch" "$run/"
-rm -r "$run/data/glsl" && cp -r "$build/data/glsl" "$run/data/glsl"
+show_beside_data "$run"
+own_programs "$run"
 good=$scratch/pic_back.glsl
 cp "$run/data/glsl/pic_back.glsl" "$good"
 

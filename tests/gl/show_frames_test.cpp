@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <new>
+#include <string>
 
 #include <dlfcn.h>
 #include <execinfo.h>
@@ -18,6 +21,7 @@
 #include "player/overlay.h"
 #include "runtime/render_target.h"
 #include "runtime/screen.h"
+#include "runtime/shader.h"
 #include "player/shader_watch.h"
 #include "player/show.h"
 
@@ -139,11 +143,26 @@ TEST_F(ShowFrames, DrawingAFrameAllocatesNothing) {
     frame->unbind();
 }
 
+// A program whose file is watched at a scratch path, where a broken edit
+// then lands: its rebuild fails and leaves the driver's log as the error.
+std::string watchABrokenEdit(ShaderProgram& program) {
+    const std::string original = program.path;
+    program.path = testing::TempDir() + "show_frames_broken.glsl";
+    std::remove(program.path.c_str());
+    startShaderWatch();
+    std::ofstream(program.path) << "#version 330\nvoid main() { gl_Position = vec4(0.0) +; }\n"
+                                << "//__FRAGMENT_SHADER__\n#version 330\nout vec4 c;\nvoid main() { c = vec4(1.0); }\n";
+    return original;
+}
+
 // The player's extras around each frame: the F1 overlay (with a shader error
 // on show) and the --watch poll of every program file.
 TEST_F(ShowFrames, TheOverlayAndTheShaderWatchAllocateNothing) {
     frame->bind();
-    startShaderWatch();
+    ShaderProgram& edited = *shaderPrograms().front();
+    const std::string original = watchABrokenEdit(edited);
+    pollShaderWatch();
+    ASSERT_NE(std::strchr(shaderWatchError(), '\n'), nullptr) << "no error of several lines: " << shaderWatchError();
     if (!overlayShown()) toggleOverlay();
     for (float t : {5.0f, 110.0f, 170.0f}) {
         music->seek(t);
@@ -158,7 +177,10 @@ TEST_F(ShowFrames, TheOverlayAndTheShaderWatchAllocateNothing) {
         }
         EXPECT_EQ(allocations, 0) << "at " << t;
     }
+    EXPECT_NE(std::string(shaderWatchError()).find("syntax error"), std::string::npos) << shaderWatchError();
     toggleOverlay();
+    std::remove(edited.path.c_str());
+    edited.path = original;
     frame->unbind();
 }
 

@@ -125,7 +125,9 @@ TEST_P(BurstyCallbacks, GiveEvenStepsFromFrameToFrame) {
     double nextBurst = 0.0;
     double lastFrame = -1.0;
     double lastTime = 0.0;
-    for (int frame = 0; frame < static_cast<int>(20.0 * c.frameHz); ++frame) {
+    int steps = 0;
+    const int frames = static_cast<int>(20.0 * c.frameHz);
+    for (int frame = 0; frame < frames; ++frame) {
         const double now = frame / c.frameHz;
         while (nextBurst <= now) {
             for (int k = 0; k < c.burst; ++k) {
@@ -136,18 +138,25 @@ TEST_P(BurstyCallbacks, GiveEvenStepsFromFrameToFrame) {
             nextBurst = bursts * period + ((bursts % 3) - 1) * c.jitter;
         }
         const double position = clock.position(now);
+        // The first burst is heard within its period and one buffer of latency.
+        if (now > period + 2.0 * c.buffer / rate) {
+            ASSERT_GT(position, 0.0) << c.what << " has not started at " << now;
+        }
         // Once sound is heard, each frame moves by the frame's own interval.
         if (lastFrame > 0.0) {
             const double step = (position - lastFrame) / rate;
             const double interval = now - lastTime;
             ASSERT_LE(step, interval + 0.002) << c.what << " at " << now;
             ASSERT_GE(step, interval - 0.002) << c.what << " froze at " << now;
+            ++steps;
         }
         if (position > 0.0) {
             lastFrame = position;
             lastTime = now;
         }
     }
+    // Every frame after the first one heard was a step that was checked.
+    EXPECT_GE(steps, frames - static_cast<int>(c.frameHz)) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(

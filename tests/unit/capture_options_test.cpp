@@ -200,10 +200,14 @@ TEST_P(FitToClock, RefusesWhatTheClockCannotReach) {
     CaptureOptions o;
     std::string error;
     ASSERT_TRUE(parse(c.args, o, error)) << error;
-    EXPECT_EQ(fitTimesToClock(o, c.latest, error), std::string(c.error).empty());
-    EXPECT_NE(error.find(c.error), std::string::npos) << error;
-    if (error.empty()) {
+    const bool fits = fitTimesToClock(o, c.latest, error);
+    if (*c.error == '\0') {
+        EXPECT_TRUE(fits);
+        EXPECT_EQ(error, "");
         EXPECT_EQ(o.to, c.to);
+    } else {
+        EXPECT_FALSE(fits);
+        EXPECT_NE(error.find(c.error), std::string::npos) << error;
     }
 }
 
