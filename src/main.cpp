@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "platform.h"
 #include "show_options.h"
 #include "show.h"
 #include "window.h"
@@ -15,6 +16,7 @@ int usageError(const std::string& reason) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    connectToParentConsole();
     ShowOptions options;
     std::string error;
     if (!parseShowOptions(argc, argv, options, error)) return usageError(error);

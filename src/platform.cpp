@@ -34,6 +34,9 @@ void keepFreedMemoryForReuse() {
 #endif
 }
 
+// A Linux program always has the standard streams its starter gave it.
+void connectToParentConsole() {}
+
 void endProcessNow(int code) {
     _exit(code);
 }

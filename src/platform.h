@@ -1,6 +1,7 @@
 // What differs per operating system: telling the viewer about a fatal error,
 // ending the process at once without any clean-up, finding the executable's
-// folder and tuning the memory allocator for the loading.
+// folder, reaching the console of the starter and tuning the memory allocator
+// for the loading. One source file per system implements it.
 #pragma once
 
 // Shows a modal box titled "Error" with one OK button when a display is
@@ -22,6 +23,11 @@ void enterExecutableFolder();
 // about as much as decoding it; kept in the process, a freed block is reused
 // by the next image with its pages in place.
 void keepFreedMemoryForReuse();
+
+// Where the program was started from a console that gave it no standard
+// streams (a graphical Windows program), writes --help, --version and usage
+// errors to that console; elsewhere the streams are already there.
+void connectToParentConsole();
 
 // Tools that run unattended (the capture tool, tests) turn the box off; the
 // message still goes to stderr.
