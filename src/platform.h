@@ -4,6 +4,9 @@
 // for the loading. One source file per system implements it.
 #pragma once
 
+#include <cstddef>
+#include <cstdio>
+
 // Shows a modal box titled "Error" with one OK button when a display is
 // available; returns when the viewer has closed it (or at once without one).
 void showFatalMessage(const char* message);
@@ -28,6 +31,15 @@ void keepFreedMemoryForReuse();
 // streams (a graphical Windows program), writes --help, --version and usage
 // errors to that console; elsewhere the streams are already there.
 void connectToParentConsole();
+
+// Reads one whole line, however long, with its line break, into a buffer
+// grown with realloc as needed (as POSIX getline does); returns the number of
+// bytes read, -1 at the end of the file or on an error.
+long long readWholeLine(char** line, size_t* capacity, FILE* file);
+
+// Writing to a pipe whose reader has gone fails with an error instead of
+// ending the process (on Linux a signal would end it).
+void ignoreBrokenPipes();
 
 // Tools that run unattended (the capture tool, tests) turn the box off; the
 // message still goes to stderr.

@@ -7,7 +7,10 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
+
+#include "shader_watch.h"
 
 namespace {
 bool boxEnabled = true;
@@ -51,6 +54,44 @@ void enterExecutableFolder() {
     if (slash == std::wstring::npos) return;
     SetCurrentDirectoryW(path.substr(0, slash).c_str());
 }
+
+FileStamp fileStamp(const char* path) {
+    WIN32_FILE_ATTRIBUTE_DATA info;
+    FileStamp stamp;
+    if (!GetFileAttributesExW(wideFromUtf8(path).c_str(), GetFileExInfoStandard, &info)) return stamp;
+    // 100-nanosecond ticks; the origin does not matter, only a change does.
+    const long long ticks =
+        static_cast<long long>((static_cast<unsigned long long>(info.ftLastWriteTime.dwHighDateTime) << 32) |
+                               info.ftLastWriteTime.dwLowDateTime);
+    stamp.seconds = ticks / 10000000;
+    stamp.nanoseconds = static_cast<long>(ticks % 10000000) * 100;
+    stamp.size = static_cast<long long>((static_cast<unsigned long long>(info.nFileSizeHigh) << 32) | info.nFileSizeLow);
+    return stamp;
+}
+
+// The C library here has no getline: the same contract, a byte at a time
+// from the stream's buffer.
+long long readWholeLine(char** line, size_t* capacity, FILE* file) {
+    size_t length = 0;
+    int c;
+    while ((c = std::getc(file)) != EOF) {
+        if (length + 2 > *capacity || *line == nullptr) {
+            const size_t grown = *capacity < 128 ? 128 : *capacity * 2;
+            char* bigger = static_cast<char*>(std::realloc(*line, grown));
+            if (!bigger) return -1;
+            *line = bigger;
+            *capacity = grown;
+        }
+        (*line)[length++] = static_cast<char>(c);
+        if (c == '\n') break;
+    }
+    if (length == 0) return -1;
+    (*line)[length] = '\0';
+    return static_cast<long long>(length);
+}
+
+// Windows reports a broken pipe as a failed write already.
+void ignoreBrokenPipes() {}
 
 // Windows' heap keeps freed blocks for reuse on its own.
 void keepFreedMemoryForReuse() {}

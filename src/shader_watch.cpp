@@ -1,7 +1,5 @@
 #include "shader_watch.h"
 
-#include <sys/stat.h>
-
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -55,16 +53,6 @@ void rebuild(const WatchedFile& file) {
     std::fprintf(stderr, "%s: reloaded\n", file.path.c_str());
 }
 }  // namespace
-
-FileStamp fileStamp(const char* path) {
-    struct stat info;
-    FileStamp stamp;
-    if (stat(path, &info) != 0) return stamp;
-    stamp.seconds = static_cast<long long>(info.st_mtim.tv_sec);
-    stamp.nanoseconds = info.st_mtim.tv_nsec;
-    stamp.size = static_cast<long long>(info.st_size);
-    return stamp;
-}
 
 void startShaderWatch() {
     for (ShaderProgram* program : shaderPrograms()) fileFor(program->path).programs.push_back(program);

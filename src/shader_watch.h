@@ -26,4 +26,5 @@ struct FileStamp {
 };
 
 // The file's stamp; seconds stays -1 when it cannot be read (mid-save).
+// Each system keeps the time its own way: defined in the platform file.
 FileStamp fileStamp(const char* path);
