@@ -25,10 +25,14 @@ mkdir -p dist
 stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
 
-# The runtime packages of the Linux show: those owning the libraries it loads.
+# The runtime packages of the Linux show: those owning the libraries it names
+# itself (theirs come with them), less what every Debian system has.
 runtime_packages() {
-  ldd "$linux/veldmarch" | awk '/=> \// {print $3}' | while read -r lib; do
-    dpkg -S "$(realpath "$lib")" 2>/dev/null || dpkg -S "$lib"
+  local loaded
+  loaded=$(ldd "$linux/veldmarch")
+  objdump -p "$linux/veldmarch" | awk '/NEEDED/ {print $2}' | while read -r soname; do
+    path=$(awk -v s="$soname" '$1 == s {print $3}' <<< "$loaded")
+    dpkg -S "$(realpath "$path")" 2>/dev/null || dpkg -S "$path"
   done | cut -d: -f1 | sort -u | grep -v -x -e libc6 -e libgcc-s1 -e libstdc++6 | tr '\n' ' '
 }
 
