@@ -42,6 +42,12 @@ stage_readme() {
     scripts/release/play.txt | sed 's/ *$//' > "$2"
 }
 
+# The data without the build's bookkeeping (hidden stamp files).
+stage_data() {
+  cp -r "$1" "$2/data"
+  find "$2/data" -name '.*' -prune -exec rm -rf {} +
+}
+
 # Fixed times and modes, so the archive depends on the content alone.
 settle() {
   find "$1" -exec touch -h -d "@$epoch" {} +
@@ -55,7 +61,7 @@ if [ "$only" != linux ]; then
   for exe in veldmarch.exe veldmarch-capture.exe; do
     x86_64-w64-mingw32-strip -o "$dir/$exe" "build-windows/$exe"
   done
-  cp -r build-windows/data "$dir/"
+  stage_data build-windows/data "$dir"
   stage_readme windows "$dir/README.txt"
   sed -i 's/$/\r/' "$dir/README.txt"
   settle "$stage/windows"
@@ -71,7 +77,7 @@ if [ "$only" != windows ]; then
   dir=$stage/linux/veldmarch
   mkdir -p "$dir"
   strip -o "$dir/veldmarch" "$linux/veldmarch"
-  cp -r "$linux/data" "$dir/"
+  stage_data "$linux/data" "$dir"
   stage_readme linux "$dir/README.txt"
   settle "$stage/linux"
   out=$PWD/dist/veldmarch-$version-linux-x86_64.tar.gz
