@@ -12,7 +12,7 @@ mkdir -p "$scratch/linux" "$scratch/windows"
 (cd "$linux" && ./veldmarch-capture "${ats[@]}" --out "$scratch/linux/" > /dev/null) \
   || fail "the Linux capture tool failed"
 code=$(run_windows capture "$show" 1800 "$show/veldmarch-capture.exe" "${ats[@]}" \
-  --out "$(winepath -w "$scratch/windows")\\")
+  --out "$(winepath -w "$scratch/windows" | tr '\\' /)/")
 [ "$code" = 0 ] || fail "the Windows capture tool ended with $code: $(tail -3 "$scratch/capture.err")"
 
 echo "PSNR, Windows against Linux, 1280x720:"

@@ -30,7 +30,8 @@ start_windows escape "$show" "$show/veldmarch.exe" --window
 pid=$started_pid
 window=$(wait_window Veldmarch $limit)
 if [ -n "$window" ]; then
-  xdotool windowfocus --sync "$window" key Escape
+  focus "$window"
+  xdotool key Escape
   code=$(finish_windows escape "$pid" $limit)
   [ "$code" = 0 ] || fail "Escape ended the show with $code"
 else
@@ -47,7 +48,8 @@ pid=$started_pid
 box=$(wait_window Error $limit)
 if [ -n "$box" ]; then
   expected="$(printf 'open failed: No such file or directory\n%s\\data\\glsl\\flat.glsl' "$(winepath -w "$folder/broken")")"
-  xdotool windowfocus --sync "$box" key ctrl+c
+  focus "$box"
+  xdotool key ctrl+c
   text=""
   deadline=$((SECONDS + 30))
   until [[ $text == *"$expected"* ]] || [ $SECONDS -ge $deadline ]; do
@@ -55,7 +57,8 @@ if [ -n "$box" ]; then
     text=$(xclip -o -selection clipboard 2>/dev/null | tr -d '\r') || true
   done
   [[ $text == *"$expected"* ]] || fail "the Error box reads: $text"
-  xdotool windowfocus --sync "$box" key Return
+  focus "$box"
+  xdotool key Return
   code=$(finish_windows fatal "$pid" $limit)
   [ "$code" = 1 ] || fail "closing the Error box ended the show with $code, not 1"
   [ "$(tr -d '\r' < "$scratch/fatal.err")" = "$expected" ] || fail "stderr: $(cat "$scratch/fatal.err")"

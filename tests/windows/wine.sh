@@ -46,3 +46,13 @@ wait_window() {
     sleep 0.2
   done
 }
+
+# focus WINDOW: gives it the keyboard (there is no window manager) and waits,
+# at most 30 s, until the X server says it has it.
+focus() {
+  local deadline=$((SECONDS + 30))
+  until [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] || [ $SECONDS -ge $deadline ]; do
+    xdotool windowfocus "$1" 2>/dev/null || true
+    sleep 0.1
+  done
+}
