@@ -35,7 +35,7 @@ void setFatalMessageBoxEnabled(bool enabled) { boxEnabled = enabled; }
 
 void showFatalMessage(const char* message) {
     if (!boxEnabled) return;
-    MessageBoxW(nullptr, wideFromUtf8(message).c_str(), L"Error", MB_OK | MB_ICONEXCLAMATION | MB_TASKMODAL);
+    MessageBoxW(nullptr, wideFromUtf8(message).c_str(), L"Error", MB_OK | MB_ICONEXCLAMATION);
 }
 
 void enterExecutableFolder() {
