@@ -4,8 +4,11 @@
 
 #include <GL/glew.h>
 #include <stb/stb_image.h>
+#include <windows.h>
 
+#include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace {
@@ -67,11 +70,25 @@ GLenum formatFor(int channels) {
     default: return GL_RGBA;
     }
 }
+
+// The show's paths are UTF-8; the narrow fopen would read them in the ANSI
+// code page, which cannot spell every folder name.
+FILE* openUtf8(const char* path) {
+    const int length = MultiByteToWideChar(CP_UTF8, 0, path, -1, nullptr, 0);
+    if (length <= 0) return nullptr;
+    std::wstring wide(static_cast<size_t>(length), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, path, -1, wide.data(), length);
+    return _wfopen(wide.c_str(), L"rb");
+}
 }  // namespace
 
 extern "C" unsigned char* SOIL_load_image(const char* filename, int* width, int* height, int* channels,
                                           int force_channels) {
-    return stbi_load(filename, width, height, channels, force_channels);
+    FILE* file = openUtf8(filename);
+    if (!file) return nullptr;
+    unsigned char* pixels = stbi_load_from_file(file, width, height, channels, force_channels);
+    std::fclose(file);
+    return pixels;
 }
 
 extern "C" unsigned int SOIL_create_OGL_texture(const unsigned char* data, int width, int height, int channels,
