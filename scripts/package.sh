@@ -59,7 +59,8 @@ if [ "$only" != linux ]; then
   dir=$stage/windows/veldmarch
   mkdir -p "$dir"
   for exe in veldmarch.exe veldmarch-capture.exe; do
-    x86_64-w64-mingw32-strip -o "$dir/$exe" "build-windows/$exe"
+    # strip writes a PE header time: the commit's, not the clock's.
+    SOURCE_DATE_EPOCH=$epoch x86_64-w64-mingw32-strip -o "$dir/$exe" "build-windows/$exe"
   done
   stage_data build-windows/data "$dir"
   stage_readme windows "$dir/README.txt"
