@@ -7,6 +7,12 @@
 #
 #   scripts/fresh-root-check.sh --make-base BASE   # once: debootstrap into BASE
 #   scripts/fresh-root-check.sh BASE [WORK]        # copy BASE to WORK and test
+#   scripts/fresh-root-check.sh --archive TAR BASE [WORK]
+#
+# With --archive, the copy gets no working tree but the Linux release archive
+# TAR: it installs only the runtime packages named in the archive's
+# README.txt (plus Xvfb to run headless) and plays the show's last seconds,
+# which must end with 0.
 #
 # BASE is never changed. WORK (default: a new folder under /var/tmp) is left
 # in place for a look afterwards. Needs root, debootstrap for --make-base, and
@@ -29,6 +35,12 @@ if [ "${1:-}" = "--make-base" ]; then
   exit 0
 fi
 
+archive=""
+if [ "${1:-}" = "--archive" ]; then
+  [ $# -ge 3 ] || die "usage: $0 --archive TAR BASE [WORK]"
+  archive=$(realpath "$2")
+  shift 2
+fi
 [ $# -ge 1 ] && [ $# -le 2 ] || die "usage: $0 BASE [WORK]"
 # Every mount below happens in a mount namespace of this run's own, with
 # private propagation: with the host's mounts shared (systemd's default), a
@@ -60,11 +72,16 @@ mount_in() {  # mount_in TARGET MOUNT-ARGS...
 
 echo "== copying $base to $work"
 cp -a "$base/." "$work/"
-echo "== copying the working tree of $repo to $work/src"
 mkdir "$work/src"
+if [ -n "$archive" ]; then
+  echo "== unpacking $archive into $work/src"
+  tar -xzf "$archive" -C "$work/src"
+else
+echo "== copying the working tree of $repo to $work/src"
 (cd "$repo" && git ls-files -z --cached --others --exclude-standard |
   while IFS= read -r -d '' f; do [ -e "$f" ] && printf '%s\0' "$f"; done |
   tar --null -T - -cf -) | tar -xf - -C "$work/src"
+fi
 cp /etc/resolv.conf "$work/etc/resolv.conf"
 
 mount_in /proc -t proc proc
@@ -80,6 +97,21 @@ in_root() {  # in_root [unshare --net] COMMAND
   env -i HOME=/root TERM=dumb PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
     "${@:1:$#-1}" chroot "$work" /bin/bash -c "cd /src && $command"
 }
+if [ -n "$archive" ]; then
+  echo "== installing the runtime packages the archive's README.txt names, and Xvfb"
+  packages=$(sed -n 's/^ *sudo apt-get install //p' "$work/src/veldmarch/README.txt")
+  [ -n "$packages" ] || die "no apt-get install line in the archive's README.txt"
+  in_root "apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $packages xvfb xauth"
+  echo "== the show's last seconds, headless (network namespace of its own)"
+  # The show's own exit code, printed inside xvfb-run, not xvfb-run's.
+  in_root unshare --net "cd veldmarch && SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWARE=1 \
+    xvfb-run -a sh -c './veldmarch --window --start 190; echo show-exit=\$?'" | tee "$work/show.log" || true
+  code=$(sed -n 's/^show-exit=//p' "$work/show.log")
+  code=${code:-none}
+  echo "== fresh root: the archive's show exited with $code (root left at $work)"
+  if [ "$code" = 0 ]; then exit 0; fi
+  exit 1
+fi
 echo "== installing the packages the project names"
 in_root "./scripts/install-deps.sh --test"
 echo "== ./scripts/test.sh (network namespace of its own)"

@@ -8,6 +8,7 @@
 #include "player/show_options.h"
 #include "player/show.h"
 #include "player/window.h"
+#include "runtime/platform.h"
 
 namespace {
 // Exit code 0 only when the text reached stdout; a write fails at the flush.
@@ -35,6 +36,7 @@ std::string windowTooLarge(const ShowOptions& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    connectToParentConsole();
     ShowOptions options;
     std::string error;
     if (!parseShowOptions(argc, argv, options, error)) return usageError(error);

@@ -1,14 +1,12 @@
 #include "player/shader_watch.h"
 
-#include <sys/stat.h>
-
-#include <cerrno>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "runtime/shader.h"
 #include "player/shader_reload.h"
+#include "runtime/platform.h"
 #include "runtime/small_file.h"
 
 namespace {
@@ -50,19 +48,6 @@ void rebuild(const WatchedFile& file) {
     if (!log.empty()) std::fprintf(stderr, "%s", log.c_str());
 }
 }  // namespace
-
-FileStamp fileStamp(const char* path) {
-    struct stat info;
-    FileStamp stamp;
-    if (stat(path, &info) != 0) {
-        stamp.error = errno;
-        return stamp;
-    }
-    stamp.seconds = static_cast<long long>(info.st_mtim.tv_sec);
-    stamp.nanoseconds = info.st_mtim.tv_nsec;
-    stamp.size = static_cast<long long>(info.st_size);
-    return stamp;
-}
 
 void startShaderWatch() {
     for (ShaderProgram* program : shaderPrograms()) fileFor(program->path).programs.push_back(program);

@@ -17,19 +17,3 @@ void pollShaderWatch();
 // The last rebuild's error with the driver's log, or "" when it worked.
 const char* shaderWatchError();
 
-// The state of a file that tells an edit apart: modification time and size,
-// or why there is none to read (gone, a link loop).
-struct FileStamp {
-    long long seconds = -1;
-    long nanoseconds = 0;
-    long long size = -1;
-    int error = 0;  // errno when the file cannot be looked at
-    bool operator==(const FileStamp& o) const {
-        return seconds == o.seconds && nanoseconds == o.nanoseconds && size == o.size && error == o.error;
-    }
-    bool operator!=(const FileStamp& o) const { return !(*this == o); }
-};
-
-// The file's stamp; seconds stays -1 when it cannot be looked at (deleted,
-// or mid-save by an editor that removes the file before writing it anew).
-FileStamp fileStamp(const char* path);

@@ -14,11 +14,13 @@ namespace {
 constexpr size_t kMessageSize = 1000;
 
 // Where the file is for the viewer: a relative path means nothing to someone
-// who does not know which folder the show runs in.
+// who does not know which folder the show runs in. In the system's own
+// separators, and UTF-8 everywhere, so a Windows folder name outside the ANSI
+// code page survives.
 std::string fullPath(const char* path) {
     std::error_code error;
-    const std::filesystem::path full = std::filesystem::absolute(path, error);
-    return error ? std::string(path) : full.string();
+    std::filesystem::path full = std::filesystem::absolute(path, error);
+    return error ? std::string(path) : full.make_preferred().u8string();
 }
 }  // namespace
 

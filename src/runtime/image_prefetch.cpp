@@ -131,7 +131,9 @@ DecodedImage takeEntry(Prefetch& p, size_t k, std::unique_lock<std::mutex>& lock
 std::string absoluteFile(const char* path) {
     std::error_code error;
     const std::filesystem::path file = std::filesystem::absolute(path, error);
-    return error ? std::string(path) : file.string();
+    // UTF-8 on every system: Windows' narrow code page cannot spell every
+    // folder name.
+    return error ? std::string(path) : file.u8string();
 }
 
 }  // namespace

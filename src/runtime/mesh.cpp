@@ -8,6 +8,7 @@
 #include "runtime/draw.h"
 #include "runtime/fatal.h"
 #include "runtime/loading.h"
+#include "runtime/platform.h"
 
 namespace {
 
@@ -162,7 +163,7 @@ Mesh::Mesh(const char* path, float scale, bool toZUp, bool useMaterials) {
     char* line = nullptr;
     size_t capacity = 0;
     int lineNumber = 0;
-    while (getline(&line, &capacity, file) != -1) reader.readLine(line, ++lineNumber);
+    while (readWholeLine(&line, &capacity, file) != -1) reader.readLine(line, ++lineNumber);
     // A folder opens like a file but cannot be read.
     if (std::ferror(file)) fatalError("Failed to read %s: %s\n", path, std::strerror(errno));
     std::free(line);

@@ -2,9 +2,13 @@
 
 #include <SDL2/SDL.h>
 #include <malloc.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <csignal>
 #include <filesystem>
+
 
 namespace {
 bool boxEnabled = true;
@@ -39,6 +43,26 @@ void keepFreedMemoryForReuse() {
     mallopt(M_TRIM_THRESHOLD, kKeep);
 #endif
 }
+
+FileStamp fileStamp(const char* path) {
+    struct stat info;
+    FileStamp stamp;
+    if (stat(path, &info) != 0) {
+        stamp.error = errno;
+        return stamp;
+    }
+    stamp.seconds = static_cast<long long>(info.st_mtim.tv_sec);
+    stamp.nanoseconds = info.st_mtim.tv_nsec;
+    stamp.size = static_cast<long long>(info.st_size);
+    return stamp;
+}
+
+long long readWholeLine(char** line, size_t* capacity, FILE* file) { return getline(line, capacity, file); }
+
+void ignoreBrokenPipes() { std::signal(SIGPIPE, SIG_IGN); }
+
+// A Linux program always has the standard streams its starter gave it.
+void connectToParentConsole() {}
 
 void endProcessNow(int code) {
     _exit(code);

@@ -1,8 +1,11 @@
 // What differs per operating system: telling the viewer about a fatal error,
 // ending the process at once without any clean-up, finding the executable's
-// folder and tuning the memory allocator for the loading.
+// folder, reaching the console of the starter and tuning the memory allocator
+// for the loading. One source file per system implements it.
 #pragma once
 
+#include <cstddef>
+#include <cstdio>
 #include <mutex>
 
 // Shows a modal box titled "Error" with one OK button when a display is
@@ -31,6 +34,37 @@ void enterExecutableFolder();
 // by the next image with its pages in place.
 void keepFreedMemoryForReuse();
 
+// Where the program was started from a console that gave it no standard
+// streams (a graphical Windows program), writes --help, --version and usage
+// errors to that console; elsewhere the streams are already there.
+void connectToParentConsole();
+
+// Reads one whole line, however long, with its line break, into a buffer
+// grown with realloc as needed (as POSIX getline does); returns the number of
+// bytes read, -1 at the end of the file or on an error.
+long long readWholeLine(char** line, size_t* capacity, FILE* file);
+
+// Writing to a pipe whose reader has gone fails with an error instead of
+// ending the process (on Linux a signal would end it).
+void ignoreBrokenPipes();
+
 // Tools that run unattended (the capture tool, tests) turn the box off; the
 // message still goes to stderr.
 void setFatalMessageBoxEnabled(bool enabled);
+
+// The state of a file that tells an edit apart: modification time and size,
+// or why there is none to read (gone, a link loop).
+struct FileStamp {
+    long long seconds = -1;
+    long nanoseconds = 0;
+    long long size = -1;
+    int error = 0;  // errno when the file cannot be looked at
+    bool operator==(const FileStamp& o) const {
+        return seconds == o.seconds && nanoseconds == o.nanoseconds && size == o.size && error == o.error;
+    }
+    bool operator!=(const FileStamp& o) const { return !(*this == o); }
+};
+
+// The file's stamp; seconds stays -1 when it cannot be looked at (deleted,
+// or mid-save by an editor that removes the file before writing it anew).
+FileStamp fileStamp(const char* path);

@@ -7,6 +7,7 @@
 #include "runtime/shader.h"
 #include "player/shader_reload.h"
 #include "player/shader_watch.h"
+#include "runtime/platform.h"
 #include "temp_files.h"
 
 namespace {

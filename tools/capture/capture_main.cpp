@@ -8,7 +8,6 @@
 #include <cerrno>
 #include <charconv>
 #include <chrono>
-#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -172,7 +171,7 @@ int main(int argc, char** argv) {
     }
     // Unattended: fatal errors go to stderr only, and a dead ffmpeg is an error, not a signal.
     setFatalMessageBoxEnabled(false);
-    std::signal(SIGPIPE, SIG_IGN);
+    ignoreBrokenPipes();
     CaptureSession session(options.width, options.height);
     if (!fitTimesToClock(options, session.latestTime(), error)) {
         std::fprintf(stderr, "veldmarch-capture: %s\n", error.c_str());

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Builds the 64-bit Windows show and capture tool on Debian, into
+# build-windows/: installs the cross toolchain and Wine if missing, builds
+# the libraries from Debian's source packages once (scripts/windows/deps.sh
+# caches them outside the clone) and takes the data from a Linux build.
+# usage: build-windows.sh [LINUX_BUILD_DIR]   (default: build)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+linux=${1:-build}
+scripts/install-deps.sh
+scripts/install-windows-deps.sh
+
+# The data is made once, on Linux, and both platforms read the same bytes.
+[ -f "$linux/CMakeCache.txt" ] || cmake -S . -B "$linux" -DCMAKE_BUILD_TYPE=Release -DVELDMARCH_TESTS=OFF
+cmake --build "$linux" -j2 --target show_data
+
+prefix=$(scripts/windows/deps.sh)
+cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release \
+  -DVELDMARCH_WINDOWS_PREFIX="$prefix" -DVELDMARCH_LINUX_DATA="$PWD/$linux/data" > /dev/null
+cmake --build build-windows -j2

@@ -1,0 +1,58 @@
+# Starting Windows programs under Wine and learning their exit code, for the
+# Windows checks. Sourced by run.sh.
+exit_code_bat=$(winepath -w "$here/exit-code.bat")
+
+# start_windows NAME DIR PROGRAM ARGS...: starts PROGRAM in DIR in the
+# background; its stdout goes to $scratch/NAME.out, stderr to NAME.err.
+# Sets started_pid.
+start_windows() {
+  local name=$1 dir=$2; shift 2
+  (cd "$dir" && exec wine cmd /c "$exit_code_bat" "$(winepath -w "$1")" "${@:2}") \
+    > "$scratch/$name.out" 2> "$scratch/$name.err" &
+  started_pid=$!
+}
+
+# finish_windows NAME PID SECONDS: waits until the program has ended, at most
+# SECONDS, and prints the exit code Windows reported ("none" when the program
+# never ended or Wine never started it).
+finish_windows() {
+  local name=$1 pid=$2 deadline=$((SECONDS + $3))
+  while kill -0 "$pid" 2>/dev/null && [ $SECONDS -lt $deadline ]; do sleep 0.2; done
+  if kill -0 "$pid" 2>/dev/null; then
+    kill "$pid" 2>/dev/null || true
+    echo none
+    return
+  fi
+  wait "$pid" || true
+  local code
+  code=$(tr -d '\r' < "$scratch/$name.out" | sed -n 's/^program-exit=//p' | tail -1)
+  echo "${code:-none}"
+}
+
+# run_windows NAME DIR SECONDS PROGRAM ARGS...: both of the above.
+run_windows() {
+  local name=$1 dir=$2 seconds=$3; shift 3
+  start_windows "$name" "$dir" "$@"
+  finish_windows "$name" "$started_pid" "$seconds"
+}
+
+# wait_window NAME SECONDS: prints the id of the first X window with that
+# exact name once it is there; nothing when the deadline passed.
+wait_window() {
+  local deadline=$((SECONDS + $2)) id
+  while [ $SECONDS -lt $deadline ]; do
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1) || true
+    if [ -n "$id" ]; then echo "$id"; return; fi
+    sleep 0.2
+  done
+}
+
+# focus WINDOW: gives it the keyboard (there is no window manager) and waits,
+# at most 30 s, until the X server says it has it.
+focus() {
+  local deadline=$((SECONDS + 30))
+  until [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] || [ $SECONDS -ge $deadline ]; do
+    xdotool windowfocus "$1" 2>/dev/null || true
+    sleep 0.1
+  done
+}
