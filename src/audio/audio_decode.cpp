@@ -1,12 +1,10 @@
 #include "audio/audio_decode.h"
 
-#include <fcntl.h>
 #include <mpg123.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <cstring>
+
+#include "runtime/platform.h"
 
 namespace {
 
@@ -56,20 +54,12 @@ bool decodeOpened(mpg123_handle* handle, DecodedAudio& out, std::string& reason)
 
 // Opens the file for the decoder; a pipe or a folder is refused before
 // anything waits on it, and so is anything else that is no regular file.
-int openRegularFile(const char* path, std::string& reason) {
-    const int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        reason = std::strerror(errno);
-        return -1;
-    }
-    struct stat info{};
-    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        reason = S_ISDIR(info.st_mode) ? "a folder, not a file" : "not a regular file (a pipe or a device)";
-        close(fd);
-        return -1;
-    }
-    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    return fd;
+int openForDecoding(const char* path, std::string& reason) {
+    const OpenedFile file = openRegularFile(path);
+    if (file.kind == OpenedFile::kFailed) reason = std::strerror(file.error);
+    else if (file.kind == OpenedFile::kFolder) reason = "a folder, not a file";
+    else if (file.kind != OpenedFile::kRegular) reason = "not a regular file (a pipe or a device)";
+    return file.fd;
 }
 
 }  // namespace
@@ -78,13 +68,13 @@ bool decodeMp3(const char* path, DecodedAudio& out, std::string* why) {
     std::string reason = "the MP3 decoder could not start";
     static const bool ready = mpg123_init() == MPG123_OK;
     mpg123_handle* handle = ready ? mpg123_new(nullptr, nullptr) : nullptr;
-    const int fd = handle ? openRegularFile(path, reason) : -1;
+    const int fd = handle ? openForDecoding(path, reason) : -1;
     bool ok = fd >= 0 && configure(handle) && mpg123_open_fd(handle, fd) == MPG123_OK;
     if (ok) {
         ok = decodeOpened(handle, out, reason);
         mpg123_close(handle);
     }
-    if (fd >= 0) close(fd);
+    if (fd >= 0) closeFile(fd);
     if (handle) mpg123_delete(handle);
     if (!ok && why) *why = reason;
     return ok;

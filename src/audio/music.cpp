@@ -1,9 +1,7 @@
 #include "audio/music.h"
 
 #include <GLFW/glfw3.h>
-#include <sys/stat.h>
 
-#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <mutex>
@@ -13,6 +11,7 @@
 #include <utility>
 
 #include "audio/audio_decode.h"
+#include "runtime/absolute_path.h"
 #include "runtime/fatal.h"
 #include "runtime/platform.h"
 
@@ -64,12 +63,10 @@ AudioStream streamOfFile(std::string& why) {
 // A show without its music file plays on the wall clock, as it always has;
 // a file that is there and cannot be played deserves a word.
 void sayWhyNoMusic(const std::string& why) {
-    struct stat info;
-    if (lstat(kMusicPath, &info) != 0 && errno == ENOENT) return;
     std::error_code error;
-    const std::filesystem::path full = std::filesystem::absolute(kMusicPath, error);
+    if (std::filesystem::symlink_status(kMusicPath, error).type() == std::filesystem::file_type::not_found) return;
     std::fprintf(stderr, "the music does not play, the show runs on the wall clock: %s: %s\n",
-                 error ? kMusicPath : full.c_str(), why.c_str());
+                 absolutePath(kMusicPath).c_str(), why.c_str());
 }
 }  // namespace
 
@@ -78,9 +75,7 @@ void startPreparingMusic() {
     preload = new Preload;
     Preload* p = preload;
     // The file of the folder we are in now, whatever the worker's timing.
-    std::error_code error;
-    std::string path = std::filesystem::absolute(kMusicPath, error).string();
-    if (error) path = kMusicPath;
+    std::string path = absolutePath(kMusicPath);
     p->worker = std::thread([p, path = std::move(path)] {
         // Opening the device takes a noticeable while too; the clock's own
         // call then finds it open, or tries again and reports the failure.

@@ -4,24 +4,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <string>
 
+#include "runtime/absolute_path.h"
 #include "runtime/gl.h"
 #include "runtime/platform.h"
 
 namespace {
 constexpr size_t kMessageSize = 1000;
 
-// Where the file is for the viewer: a relative path means nothing to someone
-// who does not know which folder the show runs in. In the system's own
-// separators, and UTF-8 everywhere, so a Windows folder name outside the ANSI
-// code page survives.
-std::string fullPath(const char* path) {
-    std::error_code error;
-    std::filesystem::path full = std::filesystem::absolute(path, error);
-    return error ? std::string(path) : full.make_preferred().u8string();
-}
 }  // namespace
 
 void fatalError(const char* format, ...) {
@@ -48,7 +39,7 @@ void fatalFileError(const char* path, const char* format, ...) {
     const size_t lineEnd = text.find('\n');
     const std::string first = lineEnd == std::string::npos ? text + "\n" : text.substr(0, lineEnd + 1);
     const std::string rest = lineEnd == std::string::npos ? "" : text.substr(lineEnd + 1);
-    fatalError("%s%s\n%s", first.c_str(), fullPath(path).c_str(), rest.c_str());
+    fatalError("%s%s\n%s", first.c_str(), absolutePath(path).c_str(), rest.c_str());
 }
 
 const char* glErrorName(unsigned code) {

@@ -4,11 +4,11 @@
 
 #include <condition_variable>
 #include <cstddef>
-#include <filesystem>
 #include <mutex>
 #include <string>
-#include <system_error>
 #include <thread>
+
+#include "runtime/absolute_path.h"
 
 namespace {
 
@@ -128,14 +128,6 @@ DecodedImage takeEntry(Prefetch& p, size_t k, std::unique_lock<std::mutex>& lock
     return image;
 }
 
-std::string absoluteFile(const char* path) {
-    std::error_code error;
-    const std::filesystem::path file = std::filesystem::absolute(path, error);
-    // UTF-8 on every system: Windows' narrow code page cannot spell every
-    // folder name.
-    return error ? std::string(path) : file.u8string();
-}
-
 }  // namespace
 
 void startImagePrefetch(const std::vector<ImageRequest>& requests, size_t maxBytesAhead) {
@@ -147,7 +139,7 @@ void startImagePrefetch(const std::vector<ImageRequest>& requests, size_t maxByt
     for (const ImageRequest& request : requests) {
         Entry entry;
         entry.path = request.path;
-        entry.file = absoluteFile(request.path);
+        entry.file = absolutePath(request.path);
         entry.forceChannels = request.forceChannels;
         prefetch->entries.push_back(std::move(entry));
     }

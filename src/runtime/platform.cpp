@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 #include <malloc.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -67,3 +68,45 @@ void connectToParentConsole() {}
 void endProcessNow(int code) {
     _exit(code);
 }
+
+namespace {
+OpenedFile::Kind kindOf(mode_t mode) {
+    if (S_ISREG(mode)) return OpenedFile::kRegular;
+    if (S_ISDIR(mode)) return OpenedFile::kFolder;
+    if (S_ISFIFO(mode)) return OpenedFile::kPipe;
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return OpenedFile::kDevice;
+    if (S_ISSOCK(mode)) return OpenedFile::kSocket;
+    return OpenedFile::kOther;
+}
+}  // namespace
+
+OpenedFile openRegularFile(const char* path) {
+    OpenedFile file;
+    // Non-blocking, so that opening a pipe with no writer returns at once.
+    const int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    struct stat info;
+    if (fd < 0 || fstat(fd, &info) != 0) {
+        file.error = errno;
+        if (fd >= 0) close(fd);
+        return file;
+    }
+    file.kind = kindOf(info.st_mode);
+    if (file.kind != OpenedFile::kRegular) {
+        close(fd);
+        return file;
+    }
+    // Reads of a regular file never wait anyway; the readers expect a plain descriptor.
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    file.fd = fd;
+    file.size = static_cast<long long>(info.st_size);
+    return file;
+}
+
+long long readFile(int fd, void* buffer, size_t size) {
+    for (;;) {
+        const ssize_t n = read(fd, buffer, size);
+        if (n >= 0 || errno != EINTR) return static_cast<long long>(n);
+    }
+}
+
+void closeFile(int fd) { close(fd); }

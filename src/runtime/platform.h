@@ -68,3 +68,24 @@ struct FileStamp {
 // The file's stamp; seconds stays -1 when it cannot be looked at (deleted,
 // or mid-save by an editor that removes the file before writing it anew).
 FileStamp fileStamp(const char* path);
+
+// What opening a file for reading found: a regular file's descriptor and
+// length, or what the name points to instead, or why it could not be opened.
+struct OpenedFile {
+    enum Kind { kRegular, kFolder, kPipe, kDevice, kSocket, kOther, kFailed };
+    Kind kind = kFailed;
+    int fd = -1;          // open only for kRegular; readFile and closeFile take it
+    int error = 0;        // errno for kFailed
+    long long size = 0;   // for kRegular
+};
+
+// Opens path for reading without ever waiting on it: a pipe with no writer
+// or a device answers at once, and anything but a regular file is closed
+// again and named. What was opened is checked, not what the name pointed
+// to a moment before.
+OpenedFile openRegularFile(const char* path);
+
+// Reads up to size bytes of an opened file: the count, 0 at its end, -1 on
+// an error (errno says which).
+long long readFile(int fd, void* buffer, size_t size);
+void closeFile(int fd);

@@ -4,6 +4,9 @@
 // the console of a parent for --help and --version.
 #include "runtime/platform.h"
 
+#include <fcntl.h>
+#include <io.h>
+#include <sys/stat.h>
 #include <windows.h>
 
 #include <cstdio>
@@ -120,3 +123,38 @@ void connectToParentConsole() {
     if (!hasOut) std::freopen("CONOUT$", "w", stdout);
     if (!hasErr) std::freopen("CONOUT$", "w", stderr);
 }
+
+// Windows has no pipes or devices under ordinary file names to wait on; a
+// folder cannot be opened as a file, so it is looked at before.
+OpenedFile openRegularFile(const char* path) {
+    OpenedFile file;
+    const std::wstring wide = wideFromUtf8(path);
+    const DWORD attributes = GetFileAttributesW(wide.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+        file.kind = OpenedFile::kFolder;
+        return file;
+    }
+    const int fd = _wopen(wide.c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
+    struct _stat64 info;
+    if (fd < 0 || _fstat64(fd, &info) != 0) {
+        file.error = errno;
+        if (fd >= 0) _close(fd);
+        return file;
+    }
+    if ((info.st_mode & _S_IFMT) != _S_IFREG) {
+        file.kind = (info.st_mode & _S_IFMT) == _S_IFCHR ? OpenedFile::kDevice : OpenedFile::kOther;
+        _close(fd);
+        return file;
+    }
+    file.kind = OpenedFile::kRegular;
+    file.fd = fd;
+    file.size = static_cast<long long>(info.st_size);
+    return file;
+}
+
+long long readFile(int fd, void* buffer, size_t size) {
+    const unsigned chunk = size > 0x40000000u ? 0x40000000u : static_cast<unsigned>(size);
+    return _read(fd, buffer, chunk);
+}
+
+void closeFile(int fd) { _close(fd); }

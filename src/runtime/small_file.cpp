@@ -1,11 +1,9 @@
 #include "runtime/small_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstring>
+
+#include "runtime/platform.h"
 
 namespace {
 SmallFileRead failure(SmallFileRead::Status status, int error) {
@@ -15,16 +13,11 @@ SmallFileRead failure(SmallFileRead::Status status, int error) {
     return read;
 }
 
-// Reads up to one byte past length, so that a file grown since fstat is
-// caught rather than cut.
-SmallFileRead readOpened(int fd, const struct stat& info, long long maxBytes, std::string& text) {
+// Reads up to one byte past length, so that a file grown since it was
+// opened is caught rather than cut.
+SmallFileRead readOpened(const OpenedFile& file, long long maxBytes, std::string& text) {
     SmallFileRead read;
-    read.length = static_cast<long long>(info.st_size);
-    if (!S_ISREG(info.st_mode)) {
-        read.status = SmallFileRead::kNotRegular;
-        read.kind = info.st_mode & S_IFMT;
-        return read;
-    }
+    read.length = file.size;
     if (read.length > maxBytes) {
         read.status = SmallFileRead::kTooLarge;
         return read;
@@ -32,8 +25,7 @@ SmallFileRead readOpened(int fd, const struct stat& info, long long maxBytes, st
     text.resize(static_cast<size_t>(read.length) + 1);
     size_t done = 0;
     for (;;) {
-        const ssize_t n = ::read(fd, &text[done], text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
+        const long long n = readFile(file.fd, &text[done], text.size() - done);
         if (n < 0) return failure(SmallFileRead::kReadFailed, errno);
         if (n == 0) break;
         done += static_cast<size_t>(n);
@@ -43,12 +35,12 @@ SmallFileRead readOpened(int fd, const struct stat& info, long long maxBytes, st
     return read;
 }
 
-const char* kindWords(unsigned kind) {
+const char* kindWords(int kind) {
     switch (kind) {
-    case S_IFDIR: return "a folder, not a file";
-    case S_IFIFO: return "a pipe (FIFO), not a file";
-    case S_IFCHR: case S_IFBLK: return "a device, not a file";
-    case S_IFSOCK: return "a socket, not a file";
+    case OpenedFile::kFolder: return "a folder, not a file";
+    case OpenedFile::kPipe: return "a pipe (FIFO), not a file";
+    case OpenedFile::kDevice: return "a device, not a file";
+    case OpenedFile::kSocket: return "a socket, not a file";
     default: return "not a regular file";
     }
 }
@@ -56,14 +48,16 @@ const char* kindWords(unsigned kind) {
 
 SmallFileRead readSmallFile(const char* path, long long maxBytes, std::string& text) {
     text.clear();
-    // Non-blocking, so that opening a pipe with no writer returns at once;
-    // what was opened is then checked, not what the name pointed to before.
-    const int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return failure(SmallFileRead::kOpenFailed, errno);
-    struct stat info;
-    SmallFileRead read = fstat(fd, &info) == 0 ? readOpened(fd, info, maxBytes, text)
-                                               : failure(SmallFileRead::kReadFailed, errno);
-    close(fd);
+    const OpenedFile file = openRegularFile(path);
+    if (file.kind == OpenedFile::kFailed) return failure(SmallFileRead::kOpenFailed, file.error);
+    if (file.kind != OpenedFile::kRegular) {
+        SmallFileRead read;
+        read.status = SmallFileRead::kNotRegular;
+        read.kind = file.kind;
+        return read;
+    }
+    const SmallFileRead read = readOpened(file, maxBytes, text);
+    closeFile(file.fd);
     if (read.status != SmallFileRead::kOk) text.clear();
     return read;
 }
@@ -76,7 +70,9 @@ std::string describeSmallFileRead(const SmallFileRead& read, long long maxBytes)
         return std::to_string(read.length) + " bytes, more than the " + std::to_string(maxBytes) + " allowed";
     case SmallFileRead::kOpenFailed:
         if (read.error == ENOENT) return "the file is gone (deleted or renamed)";
+#ifdef ELOOP
         if (read.error == ELOOP) return "a symbolic link loop";
+#endif
         return std::string("cannot open: ") + std::strerror(read.error);
     case SmallFileRead::kReadFailed: return std::string("cannot read: ") + std::strerror(read.error);
     }

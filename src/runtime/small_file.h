@@ -10,7 +10,7 @@ struct SmallFileRead {
     enum Status { kOk, kOpenFailed, kNotRegular, kTooLarge, kReadFailed };
     Status status = kOk;
     int error = 0;          // errno, for kOpenFailed and kReadFailed
-    unsigned kind = 0;      // the st_mode file type, for kNotRegular
+    int kind = 0;           // what it is instead (an OpenedFile::Kind), for kNotRegular
     long long length = 0;   // the file's length in bytes, once known
 };
 

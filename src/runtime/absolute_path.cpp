@@ -1,0 +1,10 @@
+#include "runtime/absolute_path.h"
+
+#include <filesystem>
+#include <system_error>
+
+std::string absolutePath(const char* path) {
+    std::error_code error;
+    std::filesystem::path full = std::filesystem::absolute(path, error);
+    return error ? std::string(path) : full.make_preferred().u8string();
+}
