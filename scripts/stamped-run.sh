@@ -19,7 +19,10 @@ done
 show_frames() { grep -c ' show$' "$log"; }
 cd "$build"
 : > "$log"
-SWAP_LOG="$log" LD_PRELOAD="$build/libveldmarch_swap_stamps.so" ./veldmarch "$@" & pid=$!
+# In a sanitizer build the stamps' library is preloaded ahead of the
+# sanitizer's runtime, which would refuse to start without being told.
+SWAP_LOG="$log" LD_PRELOAD="$build/libveldmarch_swap_stamps.so" \
+  ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}:verify_asan_link_order=0" ./veldmarch "$@" & pid=$!
 stopped=0
 if [ "$frames" != 0 ]; then
   while kill -0 $pid 2> /dev/null && [ "$(show_frames)" -lt "$frames" ]; do sleep 0.1; done
