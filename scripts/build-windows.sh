@@ -7,8 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 linux=${1:-build}
-scripts/install-deps.sh
-scripts/install-windows-deps.sh
+scripts/install-deps.sh --windows
 
 # The data is made once, on Linux, and both platforms read the same bytes.
 [ -f "$linux/CMakeCache.txt" ] || cmake -S . -B "$linux" -DCMAKE_BUILD_TYPE=Release -DVELDMARCH_TESTS=OFF

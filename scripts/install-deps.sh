@@ -19,14 +19,25 @@ test_packages=(
   xfonts-base ccache
 )
 
-# --test adds the test packages; --list prints the names instead of installing.
+# The Windows build and its checks: the mingw-w64 cross toolchain (posix
+# thread model, for std::thread), the tools that fetch and unpack Debian
+# source packages, zip for the release archive, and for the checks Wine under
+# Xvfb, xdotool and xclip (to press keys and read the error box's text).
+windows_packages=(
+  g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
+  dpkg-dev zip unzip wine wine64 xvfb xauth xdotool x11-utils xclip libgl1-mesa-dri imagemagick ffmpeg
+)
+
+# --test adds the test packages, --windows those of the Windows build; --list
+# prints the names instead of installing.
 packages=("${build_packages[@]}")
 list=false
 for arg in "$@"; do
   case $arg in
     --test) packages+=("${test_packages[@]}") ;;
+    --windows) packages+=("${windows_packages[@]}") ;;
     --list) list=true ;;
-    *) echo "usage: $0 [--test] [--list]" >&2; exit 2 ;;
+    *) echo "usage: $0 [--test] [--windows] [--list]" >&2; exit 2 ;;
   esac
 done
 if $list; then printf '%s\n' "${packages[@]}"; exit 0; fi

@@ -15,8 +15,7 @@ only=${2:-}
 case $only in ''|windows|linux) ;; *) echo "usage: $0 [--only windows|linux]" >&2; exit 2 ;; esac
 linux=${VELDMARCH_LINUX_BUILD:-build-release}
 
-scripts/install-deps.sh
-scripts/install-windows-deps.sh
+scripts/install-deps.sh --windows
 [ -f "$linux/CMakeCache.txt" ] || cmake -S . -B "$linux" -DCMAKE_BUILD_TYPE=Release -DVELDMARCH_TESTS=OFF
 cmake --build "$linux" -j2 --target veldmarch
 version=$("$linux/veldmarch" --version | awk '{print $2}')

@@ -120,3 +120,29 @@ stamped() {
 }
 # Whether LOG holds at least N frames.
 drew() { [ "$(wc -l < "$1")" -ge "$2" ]; }
+
+# For a stamped show running in the current folder, its process in $pid and
+# its window in $window, with stderr in err.txt and its swaps in swaps.log:
+# said LINE MESSAGE waits for LINE on stderr while the show runs; frames N
+# waits for N more frames; magenta is the share of the window's pixels that
+# are magenta (what the live-shader tests paint); still, whether two pictures
+# of the window a few frames apart are the same.
+said() {  # waits for a line on stderr while the show runs
+  local line=$1
+  within 120 eval 'says err.txt "$line" || ended $pid' && running $pid || fail "$2; stderr: $(cat err.txt)"
+}
+frames() {  # waits until the show has drawn N more frames
+  local from
+  from=$(wc -l < swaps.log)
+  within 60 drew swaps.log $((from + $1)) || fail "the show stopped drawing; stderr: $(cat err.txt)"
+}
+magenta() {  # the share of the window's pixels that are magenta
+  import -window "$window" shot.png
+  convert shot.png -fuzz 10% -fill black +opaque '#ff00ff' -fill white -opaque '#ff00ff' -format '%[fx:mean]' info:
+}
+still() {  # whether two pictures of the window a few frames apart are the same
+  import -window "$window" a.png
+  frames 3
+  import -window "$window" b.png
+  [ "$(compare -metric AE a.png b.png null: 2>&1)" = 0 ]
+}

@@ -14,26 +14,6 @@ cd "$scratch/run"
 # Without music the wall clock runs from the start time: the ink on screen.
 (SDL_AUDIODRIVER=dummy stamped swaps.log exec ./veldmarch --window --size 640x360 --watch --start 95 2> err.txt) & pid=$!
 
-said() {  # waits for a line on stderr while the show runs
-  local line=$1
-  within 120 eval 'says err.txt "$line" || ended $pid' && running $pid || fail "$2; stderr: $(cat err.txt)"
-}
-frames() {  # waits until the show has drawn N more frames
-  local from
-  from=$(wc -l < swaps.log)
-  within 60 drew swaps.log $((from + $1)) || fail "the show stopped drawing; stderr: $(cat err.txt)"
-}
-magenta() {  # the share of the window's pixels that are magenta
-  import -window "$window" shot.png
-  convert shot.png -fuzz 10% -fill black +opaque '#ff00ff' -fill white -opaque '#ff00ff' -format '%[fx:mean]' info:
-}
-still() {  # whether two pictures of the window a few frames apart are the same
-  import -window "$window" a.png
-  frames 3
-  import -window "$window" b.png
-  [ "$(compare -metric AE a.png b.png null: 2>&1)" = 0 ]
-}
-
 said watching "the show did not start drawing"
 window=$(window_of $pid) || fail "no window; stderr: $(cat err.txt)"
 frames 3
