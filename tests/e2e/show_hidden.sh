@@ -4,7 +4,11 @@
 source "$(dirname "$0")/common.sh"
 on_display
 # Long enough for the steps below on a busy machine.
-track=16
+track=20
+# Hidden this long, a show whose music stopped with the picture would end
+# these seconds late: far more than SDL's dummy driver lags behind the wall
+# clock on a loaded machine (about a tenth of the track at worst seen).
+hidden_for=8
 show_beside_data "$scratch/run" $track
 cd "$scratch/run"
 
@@ -27,6 +31,8 @@ xdotool windowunmap --sync "$window"
 within 10 no_frames || fail "the show kept drawing while hidden"
 before=$(wc -l < swaps.log)
 hidden=$(ticks_in $pid 3)
+[ "$(wc -l < swaps.log)" = "$before" ] || fail "the show drew while hidden"
+sleep $((hidden_for - 3))
 [ "$(wc -l < swaps.log)" = "$before" ] || fail "the show drew while hidden"
 running $pid || fail "the show ended while hidden, before the test could show it again"
 xdotool windowmap --sync "$window"
@@ -51,7 +57,9 @@ awk -v h="$hidden" -v t="$ticks" 'BEGIN { exit !(h / t <= 0.3) }' \
 # runs; that it draws at all, visible, is what the frames show.
 [ "$visible_frames" -gt 0 ] || fail "visible, the show drew no frame in 1.5 s"
 [ "$shown_frames" -gt 0 ] || fail "shown again, the show drew no frame in 2 s"
-# The music ran on while hidden: the show ends with the track, not 3 s later.
-awk -v s="$seconds" -v n="$track" 'BEGIN { exit !(s > n - 1.5 && s < n + 1.5) }' \
+# The music ran on while hidden: the show ends with the track, not
+# $hidden_for s later. The dummy driver's lag under load only adds to the
+# track's length, so the upper bound leaves it half the hidden time.
+awk -v s="$seconds" -v n="$track" -v h="$hidden_for" 'BEGIN { exit !(s > n - 1.5 && s < n + h / 2) }' \
   || fail "the show drew for $seconds s, the track lasts $track s"
 echo "show hidden: ok"
