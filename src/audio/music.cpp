@@ -2,6 +2,7 @@
 
 #include <GLFW/glfw3.h>
 
+#include <condition_variable>
 #include <cstdio>
 #include <filesystem>
 #include <mutex>
@@ -24,14 +25,24 @@ WallClock wallClock = glfwGetTime;
 float wallTime() { return static_cast<float>(wallClock()); }
 
 struct Preload {
-    std::thread worker;
+    std::mutex mutex;
+    std::condition_variable finished;
+    bool done = false;  // the worker has let go of everything here
     DecodedAudio audio;
     bool decoded = false;
     std::string why;  // when not decoded
 };
 // Made and freed by hand, never by a static destructor: a process that
-// ends during loading must not wait for the worker.
+// ends during loading (a fatal error) must not wait for the worker. The
+// worker is detached for that reason, so that nothing is left to join
+// either; the clock waits for its `done` instead.
 Preload* preload = nullptr;
+
+// Waits until the worker has handed over its audio.
+void waitForPreload() {
+    std::unique_lock<std::mutex> lock(preload->mutex);
+    preload->finished.wait(lock, [] { return preload->done; });
+}
 
 // The stream of decoded audio, or 0 with the reason in why.
 AudioStream streamOf(bool decoded, DecodedAudio&& audio, std::string& why) {
@@ -76,7 +87,7 @@ void startPreparingMusic() {
     Preload* p = preload;
     // The file of the folder we are in now, whatever the worker's timing.
     std::string path = absolutePath(kMusicPath);
-    p->worker = std::thread([p, path = std::move(path)] {
+    std::thread([p, path = std::move(path)] {
         // Opening the device takes a noticeable while too; the clock's own
         // call then finds it open, or tries again and reports the failure.
         {
@@ -84,8 +95,18 @@ void startPreparingMusic() {
             audioInit(kMusicRate);
             audioThreadDone();
         }
-        p->decoded = decodeMp3(path.c_str(), p->audio, &p->why);
-    });
+        DecodedAudio audio;
+        std::string why;
+        const bool decoded = decodeMp3(path.c_str(), audio, &why);
+        // Told while the lock is held: once the clock sees it, the worker
+        // touches nothing of p again.
+        const std::lock_guard<std::mutex> lock(p->mutex);
+        p->audio = std::move(audio);
+        p->decoded = decoded;
+        p->why = std::move(why);
+        p->done = true;
+        p->finished.notify_all();
+    }).detach();
 }
 
 void setMusicWallClock(WallClock clock) { wallClock = clock; }
@@ -95,7 +116,7 @@ void unregisterMusicForTesting() { music = nullptr; }
 Music::Music() : stream(0), clockStart(0.0f), pausedAt(0.0f) {
     if (music != nullptr) fatalError("Can only init Music once\n");
     music = this;
-    if (preload != nullptr) preload->worker.join();
+    if (preload != nullptr) waitForPreload();
     if (!audioInit(kMusicRate)) fatalError("Failed to initialize audio\n");
     std::string why;
     stream = preload != nullptr ? takePreloadedStream(why) : streamOfFile(why);

@@ -21,15 +21,20 @@ mkdir -p "$scratch/full"
 ln -s /dev/full "$scratch/full/frame000002.png"
 
 # what | arguments | exit code | a line stderr must hold (fixed text) | a file
-# that must exist afterwards | stdout | file size limit in KiB
+# that must exist afterwards | stdout | file size limit in KiB | "early" when
+# the path is refused before loading: the row then runs with no display at
+# all, where loading could not even begin.
 # Every row runs; the failures are listed at the end.
 failures=0
 row_failed() { echo "FAIL: $what: $*" >&2; failures=$((failures + 1)); }
-while IFS='|' read -r what args want said made out limit; do
+long_name=$(printf 'x%.0s' {1..300}).png
+while IFS='|' read -r what args want said made out limit early; do
   [ -n "$what" ] || continue
   rm -rf "$scratch/shots"
+  display=with_display
+  [ -z "$early" ] || display="env -u DISPLAY -u WAYLAND_DISPLAY"
   # shellcheck disable=SC2086  # the table's arguments are meant to split
-  STDOUT=$out LIMIT=$limit with_display bash "$scratch/capture.sh" "$build" "$scratch" $args < /dev/null
+  STDOUT=$out LIMIT=$limit $display bash "$scratch/capture.sh" "$build" "$scratch" $args < /dev/null
   code=$(cat "$scratch/code.txt")
   if [ "$code" != "$want" ]; then row_failed "exit code $code, not $want: $(tail -3 "$scratch/err.txt")"
   elif [ -n "$said" ] && ! grep -qF -- "$said" "$scratch/err.txt"; then
@@ -39,9 +44,12 @@ while IFS='|' read -r what args want said made out limit; do
   fi
 done <<TABLE
 a frame into a full device|--at 5 --out /dev/full|1|cannot write /dev/full: No space left on device|
-a frame whose folder is a file|--at 5 --out $scratch/afile/f.png|1|cannot write $scratch/afile/f.png: cannot make the folder|
-a frame where no folder can be made|--at 5 --out /proc/self/veldmarch/f.png|1|cannot write /proc/self/veldmarch/f.png|
-a range into a device as folder|--from 0 --to 1 --fps 5 --out /dev/full/|1|cannot write /dev/full/frame000000.png|
+a frame whose folder is a file|--at 5 --out $scratch/afile/f.png|1|cannot write $scratch/afile/f.png: cannot make the folder||||early
+a frame where no folder can be made|--at 5 --out /proc/self/veldmarch/f.png|1|cannot write /proc/self/veldmarch/f.png||||early
+a frame named too long, in folders still to make|--at 5 --out $scratch/made/deeper/$long_name|1|cannot write $scratch/made/deeper/$long_name: File name too long||||early
+a range into a device as folder|--from 0 --to 1 --fps 5 --out /dev/full/|1|cannot write /dev/full/frame000000.png||||early
+a video whose folder is a file|--from 0 --to 1 --fps 5 --video $scratch/afile/v.mp4|1|cannot write $scratch/afile/v.mp4: cannot make the folder||||early
+the bench's figures into a folder|--bench --from 0 --to 1 --fps 5 --json $scratch/|1|cannot write $scratch/: Is a directory||||early
 a range into a full disk|--from 0 --to 1 --fps 5 --out $scratch/full/|1|cannot write $scratch/full/frame000002.png: No space left on device|$scratch/full/frame000001.png
 the bench's figures into a full device|--bench --from 0 --to 1 --fps 5 --json /dev/full|1|cannot write /dev/full: No space left on device|
 a video asked of a single frame|--at 1 --video $scratch/v.mp4|2|--video goes with a range|
@@ -56,4 +64,5 @@ TABLE
 # The frame that did not fit is gone, not left half-written.
 [ -z "$(ls -A "$scratch/shots" 2>/dev/null)" ] || fail "a failed frame was left: $(ls -l "$scratch/shots")"
 [ ! -e "$scratch/v.mp4" ] && [ ! -e "$scratch/j.json" ] || fail "a refused run wrote its output"
+[ ! -e "$scratch/made" ] || fail "a refused path left the folders made to try it: $(find "$scratch/made")"
 [ -c /dev/full ] || fail "/dev/full is no longer a device"

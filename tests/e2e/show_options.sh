@@ -30,6 +30,21 @@ TABLE
 (cd "$build" && ./veldmarch --help) | grep -q -- '--scene NAME' || fail "--help does not print the usage"
 (cd "$build" && ./veldmarch --version) | grep -q '^veldmarch ' || fail "--version does not print the version"
 
+# The same into a full device: exit 1 with the reason on stderr, not a
+# silent 0 with nothing printed.
+while IFS='|' read -r what args; do
+  code=0
+  # shellcheck disable=SC2086  # the table's arguments are meant to split
+  (cd "$build" && env -u DISPLAY -u WAYLAND_DISPLAY timeout 20 ./veldmarch $args) > /dev/full 2> "$scratch/err.txt" ||
+    code=$?
+  [ "$code" -eq 1 ] || fail "$what: exit code $code, not 1; stderr: $(cat "$scratch/err.txt")"
+  grep -q '^veldmarch: cannot write to the standard output: No space left on device' "$scratch/err.txt" ||
+    fail "$what: no reason on stderr: $(cat "$scratch/err.txt")"
+done <<'TABLE'
+the usage into a full device|--help
+the version into a full device|--version
+TABLE
+
 # A monitor that is not there is refused before anything opens.
 code=0
 (cd "$build" && SDL_AUDIODRIVER=dummy timeout 300 ./veldmarch --monitor 3) 2> "$scratch/err.txt" || code=$?

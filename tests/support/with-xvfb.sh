@@ -34,6 +34,10 @@ if [ -z "$number" ]; then
   exit 1
 fi
 
+# No session bus: given a display and no bus address, libdbus forks
+# dbus-launch to find one when SDL starts its audio (the dummy driver too),
+# a fork in a program with threads that can hang a sanitizer build. Nothing
+# run here needs a bus.
 status=0
-DISPLAY=":$number" "$@" || status=$?
+DISPLAY=":$number" DBUS_SESSION_BUS_ADDRESS=disabled: "$@" || status=$?
 exit "$status"

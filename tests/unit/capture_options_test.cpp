@@ -45,6 +45,30 @@ TEST(CaptureOptions, RangesAndBenchmarks) {
     EXPECT_EQ(bench.to, 193.0);
 }
 
+// The file tried before loading is the first one the run writes.
+TEST(CaptureOptions, TheFirstOutputOfEachKindOfRun) {
+    const struct {
+        std::vector<const char*> args;
+        const char* path;
+    } cases[] = {
+        {{"--at", "5"}, "capture.png"},
+        {{"--at", "5", "--out", "f.png"}, "f.png"},
+        {{"--at", "5", "--out", "shots/"}, "shots/5.png"},
+        {{"--at", "2.50", "--at", "1", "--out", "shots/"}, "shots/2.50.png"},
+        {{"--from", "1", "--to", "2", "--out", "range/"}, "range/frame000000.png"},
+        {{"--scene", "ink", "--video", "ink.mp4"}, "ink.mp4"},
+        {{"--bench", "--json", "b.json"}, "b.json"},
+        {{"--bench"}, ""},
+    };
+    for (const auto& c : cases) {
+        CaptureOptions o;
+        std::string error;
+        ASSERT_TRUE(parse(c.args, o, error)) << error;
+        EXPECT_EQ(firstOutputPath(o), c.path) << c.args[0] << " " << c.args[1];
+    }
+    EXPECT_EQ(rangeFrameName(1234), "frame001234");
+}
+
 struct BadArgs {
     std::vector<const char*> args;
     const char* error;

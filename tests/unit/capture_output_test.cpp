@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <sstream>
@@ -66,5 +67,60 @@ INSTANTIATE_TEST_SUITE_P(
                     Failure{"a parent that is a file", "plain/f.png", "cannot make the folder"},
                     Failure{"a parent where no folder can be made", "/proc/self/veldmarch/f.png",
                             "cannot make the folder"}));
+
+// Tried before a run, a path that cannot be written is refused with its
+// reason, and a path that can is left as it was: no file, no folder made.
+struct Check {
+    const char* what;
+    std::string path;   // under the test folder unless absolute
+    const char* reason; // null: writable
+};
+
+void PrintTo(const Check& c, std::ostream* os) { *os << c.what; }
+
+class OutputChecks : public testing::TestWithParam<Check> {};
+
+TEST_P(OutputChecks, TellWithoutLeavingAnything) {
+    const Check& c = GetParam();
+    writeTestFile("plain", "a file, not a folder");
+    writeTestFile("kept.png", "old bytes");
+    const std::string path = c.path.rfind("/", 0) == 0 ? c.path : testDir() + "/" + c.path;
+    std::string error;
+    const bool writable = checkOutputFile(path, error);
+    if (c.reason == nullptr) {
+        EXPECT_TRUE(writable) << error;
+    } else {
+        EXPECT_FALSE(writable);
+        EXPECT_EQ(error.rfind(path + ": ", 0), 0u) << error;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+    }
+    EXPECT_EQ(contentOf(testDir() + "/kept.png"), "old bytes");
+    EXPECT_TRUE(exists("/dev/full")) << "the device was removed";
+    EXPECT_FALSE(exists(testDir() + "/fresh")) << "a folder was left";
+    EXPECT_FALSE(exists(testDir() + "/f.png")) << "a file was left";
+    EXPECT_FALSE(exists(testDir() + "/gone.png")) << "a file was left behind the link";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, OutputChecks,
+    testing::Values(Check{"a new file", "f.png", nullptr},
+                    Check{"a file in folders still to make", "fresh/folders/f.png", nullptr},
+                    Check{"a file that is there", "kept.png", nullptr},
+                    Check{"a device", "/dev/full", nullptr},
+                    Check{"a parent that is a file", "plain/f.png", "cannot make the folder"},
+                    Check{"a parent where no folder can be made", "/proc/self/veldmarch/f.png",
+                          "cannot make the folder"},
+                    Check{"a folder", "", "Is a directory"},
+                    Check{"a name too long, in folders still to make",
+                          "fresh/folders/" + std::string(300, 'x') + ".png", "File name too long"}));
+
+// A link that leads nowhere yet: the file tried through it is removed again.
+TEST(OutputChecks, ThroughALinkToNoFile) {
+    const std::string link = testDir() + "/link.png";
+    ASSERT_EQ(symlink((testDir() + "/gone.png").c_str(), link.c_str()), 0);
+    std::string error;
+    EXPECT_TRUE(checkOutputFile(link, error)) << error;
+    EXPECT_FALSE(exists(testDir() + "/gone.png"));
+}
 
 }  // namespace

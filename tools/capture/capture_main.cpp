@@ -87,15 +87,13 @@ int captureRange(CaptureSession& session, const CaptureOptions& o) {
         }
     }
     std::vector<unsigned char> rgb;
-    char name[32];
     for (size_t i = 0; i < times.size(); ++i) {
         session.render(times[i]);
         if (video) {
             session.readPixels(rgb);
             if (!video->write(rgb.data(), rgb.size())) break;
-        } else {
-            std::snprintf(name, sizeof name, "frame%06zu", i);
-            if (!saveFrame(session, framePath(o.out, name, false))) return 1;
+        } else if (!saveFrame(session, framePath(o.out, rangeFrameName(i), false))) {
+            return 1;
         }
         progress(i + 1, times.size());
     }
@@ -172,6 +170,12 @@ int main(int argc, char** argv) {
     // Unattended: fatal errors go to stderr only, and a dead ffmpeg is an error, not a signal.
     setFatalMessageBoxEnabled(false);
     ignoreBrokenPipes();
+    // A path that cannot be written fails now, not after seconds of loading.
+    const std::string output = firstOutputPath(options);
+    if (!output.empty() && !checkOutputFile(output, error)) {
+        cannotWrite(error);
+        return 1;
+    }
     CaptureSession session(options.width, options.height);
     if (!fitTimesToClock(options, session.latestTime(), error)) {
         std::fprintf(stderr, "veldmarch-capture: %s\n", error.c_str());

@@ -139,3 +139,17 @@ std::string framePath(const std::string& out, const std::string& timeText, bool 
     if (single && (out.empty() || out.back() != '/')) return out;
     return out + timeText + ".png";
 }
+
+std::string rangeFrameName(size_t index) {
+    char name[32];
+    std::snprintf(name, sizeof name, "frame%06zu", index);
+    return name;
+}
+
+std::string firstOutputPath(const CaptureOptions& o) {
+    if (o.bench) return o.json;
+    if (!o.video.empty()) return o.video;
+    if (o.range) return framePath(o.out, rangeFrameName(0), false);
+    if (o.at.empty()) return "";
+    return framePath(o.out, o.at.front(), o.at.size() == 1);
+}

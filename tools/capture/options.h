@@ -45,3 +45,10 @@ std::vector<double> rangeTimes(double from, double to, double fps);
 // Where the frame for the time text goes: out itself for a single frame,
 // otherwise out as a folder with "<time>.png".
 std::string framePath(const std::string& out, const std::string& timeText, bool single);
+
+// The name of a range's frame i in its --out folder, without ".png".
+std::string rangeFrameName(size_t index);
+
+// The first file the run writes (the video, the figures or the first frame),
+// to be tried before anything is rendered; empty when it writes none.
+std::string firstOutputPath(const CaptureOptions& options);

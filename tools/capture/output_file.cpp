@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 namespace {
 bool failed(const std::string& path, const std::string& reason, std::string& error) {
@@ -38,6 +39,39 @@ bool writeAndClose(FILE* file, const void* bytes, size_t size) {
     return written && closed;
 }
 
+// The folders above path that are not there yet, the outermost last.
+std::vector<std::filesystem::path> missingFolders(const std::string& path) {
+    std::vector<std::filesystem::path> missing;
+    std::error_code code;
+    for (std::filesystem::path p = std::filesystem::path(path).parent_path(); !p.empty() && p != p.parent_path();
+         p = p.parent_path()) {
+        if (std::filesystem::symlink_status(p, code).type() != std::filesystem::file_type::not_found) break;
+        missing.push_back(p);
+    }
+    return missing;
+}
+
+void removeFolders(const std::vector<std::filesystem::path>& folders) {
+    std::error_code code;
+    for (const std::filesystem::path& folder : folders) std::filesystem::remove(folder, code);
+}
+
+// Opens path for writing without truncating it; a file made here is removed.
+// A device or a pipe is left alone: a pipe would wait for its reader, and
+// either tells only by a write whether it takes one.
+bool tryFile(const std::string& path, std::string& error) {
+    std::error_code code;
+    const std::filesystem::file_status status = std::filesystem::status(path, code);
+    const bool there = std::filesystem::exists(status);
+    if (there && !std::filesystem::is_regular_file(status) && !std::filesystem::is_directory(status)) return true;
+    FILE* file = std::fopen(path.c_str(), "ab");
+    if (!file) return failed(path, std::strerror(errno), error);
+    std::fclose(file);
+    // Through a link that led nowhere, the file made is the link's target.
+    if (!there) std::filesystem::remove(std::filesystem::canonical(path, code), code);
+    return true;
+}
+
 void appendBytes(void* context, void* data, int size) {
     auto* out = static_cast<std::vector<unsigned char>*>(context);
     const auto* bytes = static_cast<const unsigned char*>(data);
@@ -54,6 +88,13 @@ bool writeOutputFile(const std::string& path, const void* bytes, size_t size, st
     // Half a file would pass for a frame; a device is not ours to remove.
     if (isRegularFile(path)) std::remove(path.c_str());
     return failed(path, reason, error);
+}
+
+bool checkOutputFile(const std::string& path, std::string& error) {
+    const std::vector<std::filesystem::path> missing = missingFolders(path);
+    const bool ok = makeParent(path, error) && tryFile(path, error);
+    removeFolders(missing);
+    return ok;
 }
 
 bool writePngFile(const std::string& path, int width, int height, const std::vector<unsigned char>& rgb,

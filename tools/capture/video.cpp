@@ -38,8 +38,14 @@ VideoEncoder::VideoEncoder(const std::string& path, int width, int height, doubl
         close(fds[1]);
         return;
     }
-    pid_ = pid;
     pipe_ = fdopen(fds[1], "wb");
+    if (pipe_) {
+        pid_ = pid;
+        return;
+    }
+    // ffmpeg reads the end of its input and stops; nothing is left running.
+    close(fds[1]);
+    waitpid(pid, nullptr, 0);
 }
 
 bool VideoEncoder::write(const unsigned char* rgb, size_t bytes) {

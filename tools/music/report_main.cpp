@@ -26,15 +26,21 @@ constexpr double kShortBySeconds = 1.0;
 // decoded audio.
 constexpr double kLongestFileSeconds = 2000.0;
 
-// Each figure belongs to a section of the song: a file that ends before the
-// song does has sections with no sound to measure, which would read as -inf.
-StereoBuffer songFromFile(const char* path, size_t songFrames) {
+// The file is read before the song is rendered: one that is no song of ours
+// (another rate, hours long) is refused at once.
+DecodedTrack readTrack(const char* path) {
   DecodedTrack track = decodeMp3(path, kLongestFileSeconds);
-  const double song = static_cast<double>(songFrames) / kRate;
   if (track.rate != kRate) {
     throw std::runtime_error(std::string(path) + " is " + std::to_string(track.rate) + " Hz; the song is " +
                              std::to_string(kRate) + " Hz");
   }
+  return track;
+}
+
+// Each figure belongs to a section of the song: a file that ends before the
+// song does has sections with no sound to measure, which would read as -inf.
+StereoBuffer songFromTrack(const char* path, DecodedTrack track, size_t songFrames) {
+  const double song = static_cast<double>(songFrames) / kRate;
   if (track.seconds() + kShortBySeconds < song) {
     char text[200];
     std::snprintf(text, sizeof text, "%s lasts %.1f s; the report measures the whole song, %.1f s", path,
@@ -51,8 +57,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
+    DecodedTrack track = argc == 2 ? readTrack(argv[1]) : DecodedTrack{};
     RenderResult render = renderSong(veldmarchSong());
-    const StereoBuffer audio = argc == 2 ? songFromFile(argv[1], render.audio.frames()) : std::move(render.audio);
+    const StereoBuffer audio =
+        argc == 2 ? songFromTrack(argv[1], std::move(track), render.audio.frames()) : std::move(render.audio);
     printSongReport(stdout, measureSong(audio, veldmarchSong(), render.master.limiterGain));
   } catch (const std::bad_alloc&) {
     std::fprintf(stderr, "veldmarch-music-report: out of memory\n");
