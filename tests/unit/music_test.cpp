@@ -360,7 +360,11 @@ TEST_F(StreamMusic, PauseStopsTheSoundAndResumeReplaysNothingTwice) {
     ASSERT_NE(clock.stream, 0u);
     setAudioOutputTapForTesting(tap);
     audioChannelPlay(clock.stream, false);
-    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    // Play until the picture is past 0.1 s, however slowly the machine runs.
+    const auto playing = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (clock.time() <= 0.15f && std::chrono::steady_clock::now() < playing) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
     (void)clock.time();  // the frame before Space
     clock.setPaused(true);
     const float picture = clock.time();  // the frame the picture stops on
@@ -377,9 +381,11 @@ TEST_F(StreamMusic, PauseStopsTheSoundAndResumeReplaysNothingTwice) {
     waitForFirstBuffer();
     EXPECT_EQ(firstFramePlayed.load(), handedOut) << "resume does not follow what the device played";
     EXPECT_GE(resumed, picture);
-    // The picture never runs backwards while it meets the sound.
+    // The picture never runs backwards while it meets the sound, and runs on
+    // past where it stood.
     float last = resumed;
-    for (int i = 0; i < 60; ++i) {
+    const auto meeting = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    for (int i = 0; last <= picture + 0.1f && std::chrono::steady_clock::now() < meeting; ++i) {
         const float t = clock.time();
         ASSERT_GE(t, last) << "poll " << i;
         last = t;
