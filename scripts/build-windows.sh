@@ -14,6 +14,13 @@ scripts/install-deps.sh --windows
 cmake --build "$linux" -j2 --target show_data
 
 prefix=$(scripts/windows/deps.sh)
+# A compiler cache, as for the Linux builds: a fresh clone compiles only what
+# changed since the last build on this machine.
+launcher=()
+if command -v ccache > /dev/null; then
+  export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=1
+  launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
 cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release \
-  -DVELDMARCH_WINDOWS_PREFIX="$prefix" -DVELDMARCH_LINUX_DATA="$PWD/$linux/data" > /dev/null
+  "${launcher[@]}" -DVELDMARCH_WINDOWS_PREFIX="$prefix" -DVELDMARCH_LINUX_DATA="$PWD/$linux/data" > /dev/null
 cmake --build build-windows -j2

@@ -22,10 +22,10 @@ test_packages=(
 # The Windows build and its checks: the mingw-w64 cross toolchain (posix
 # thread model, for std::thread), the tools that fetch and unpack Debian
 # source packages, zip for the release archive, and for the checks Wine under
-# Xvfb, xdotool and xclip (to press keys and read the error box's text).
+# Xvfb and xdotool (to find windows and press keys).
 windows_packages=(
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
-  dpkg-dev zip unzip wine wine64 xvfb xauth xdotool x11-utils xclip libgl1-mesa-dri imagemagick ffmpeg
+  dpkg-dev zip unzip wine wine64 xvfb xauth xdotool x11-utils libgl1-mesa-dri imagemagick ffmpeg
 )
 
 # --test adds the test packages, --windows those of the Windows build; --list

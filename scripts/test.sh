@@ -41,9 +41,24 @@ run_suite() {
   (cd "$dir" && ../tests/support/with-xvfb.sh ctest --output-on-failure -j"$jobs")
 }
 
+# The Windows release: the cross build, the zip, and its checks under Wine on
+# an X server of their own. The normal build is the Linux reference: its data
+# goes into the zip and its capture tool draws the frames the Windows one must
+# match. The Windows libraries come from a cache outside the clone
+# (scripts/windows/deps.sh); only a first run on a machine builds them.
+run_windows_checks() {
+  scripts/install-deps.sh --windows
+  local zip
+  # package.sh prints the archive's path last; the build's lines pass through.
+  zip=$(VELDMARCH_LINUX_BUILD=build-test scripts/package.sh --only windows | tee /dev/stderr | tail -1)
+  tests/support/with-xvfb.sh tests/windows/run.sh "$zip" build-test
+}
+
 echo "== normal build"
 run_suite build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo
 $quick && exit 0
 echo "== sanitizer build (ASan + UBSan)"
 # The generators are not instrumented and make the same bytes: take them over.
 run_suite build-sanitize -DCMAKE_BUILD_TYPE=Debug -DVELDMARCH_SANITIZE=ON -DVELDMARCH_DATA_FROM="$PWD/build-test/data"
+echo "== Windows build and release checks (Wine)"
+run_windows_checks

@@ -13,9 +13,9 @@ mkdir -p "$scratch/linux" "$scratch/windows"
   || fail "the Linux capture tool failed"
 code=$(run_windows capture "$show" 1800 "$show/veldmarch-capture.exe" "${ats[@]}" \
   --out "$(winepath -w "$scratch/windows" | tr '\\' /)/")
-[ "$code" = 0 ] || fail "the Windows capture tool ended with $code: $(tail -3 "$scratch/capture.err")"
 
-echo "PSNR, Windows against Linux, 1280x720:"
+# The capture tool's own exit code; frames it did not write fail below.
+expect_exit "the capture tool" 0 "$code" capture
 for t in "${moments[@]}"; do
   if [ ! -f "$scratch/windows/$t.png" ] || [ ! -f "$scratch/linux/$t.png" ]; then
     fail "no frame at $t s"
@@ -24,10 +24,13 @@ for t in "${moments[@]}"; do
   # compare prints the PSNR in dB on stderr ("inf" for identical frames) and
   # exits with 1 when the frames differ at all.
   psnr=$(compare -metric PSNR "$scratch/linux/$t.png" "$scratch/windows/$t.png" null: 2>&1) || true
-  printf '  %6s s  %s dB\n' "$t" "$psnr"
   case $psnr in
-    inf) ;;
+    inf) pass "frame at $t s: PSNR inf (identical)" ;;
     ''|*[!0-9.]*) fail "no PSNR for $t s: $psnr" ;;
-    *) awk -v p="$psnr" -v m="$min_psnr" 'BEGIN { exit !(p >= m) }' || fail "frame at $t s: PSNR $psnr dB < $min_psnr" ;;
+    *) if awk -v p="$psnr" -v m="$min_psnr" 'BEGIN { exit !(p >= m) }'; then
+         pass "frame at $t s: PSNR $psnr dB"
+       else
+         fail "frame at $t s: PSNR $psnr dB < $min_psnr"
+       fi ;;
   esac
 done

@@ -5,6 +5,8 @@
 #  - the show: plays to the end (the real track and a short one), Escape,
 #    a bad option, a missing shader (the "Error" box, read back);
 # each asserting the exit code Windows reports for the program.
+# Each check prints one line, ok or FAIL, with the program's own exit code;
+# the script exits with 1 when any failed.
 # Uses $DISPLAY when set, otherwise starts its own Xvfb.
 # usage: tests/windows/run.sh ZIP LINUX_BUILD_DIR
 set -euo pipefail
@@ -12,7 +14,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 [ $# -eq 2 ] || { echo "usage: $0 ZIP LINUX_BUILD_DIR" >&2; exit 2; }
 zip=$(realpath "$1")
 linux=$(realpath "$2")
-if [ -z "${DISPLAY:-}" ]; then exec xvfb-run -a -s "-screen 0 1280x720x24" "$0" "$@"; fi
+if [ -z "${DISPLAY:-}" ]; then exec "$here/../support/with-xvfb.sh" "$0" "$@"; fi
 
 export SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWARE=1 WINEDEBUG=-all
 # No Mono or Gecko: the prefix would offer to download them.
@@ -20,13 +22,20 @@ export WINEDLLOVERRIDES="mscoree=;mshtml="
 scratch=$(mktemp -d)
 export WINEPREFIX=$scratch/prefix
 failures=0
+passed=0
+# The server of this prefix only: other Wine sessions on the machine go on.
 cleanup() {
   wineserver -k 2>/dev/null || true
   rm -rf "$scratch"
 }
 trap cleanup EXIT
+trap "exit 143" TERM INT HUP
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+pass() { echo "  ok    $*"; passed=$((passed + 1)); }
 source "$here/wine.sh"
+# The reader of the error box's text, a Windows program of its own.
+box_text_exe=$scratch/box-text.exe
+x86_64-w64-mingw32-gcc-posix -O2 -Wall -Wextra -Werror "$here/box-text.c" -o "$box_text_exe"
 
 wine wineboot --init > /dev/null 2>&1
 wineserver -w
@@ -39,5 +48,5 @@ show="$folder/veldmarch"
 source "$here/frames.sh"
 source "$here/show.sh"
 
-[ "$failures" -eq 0 ] || { echo "windows: $failures check(s) failed" >&2; exit 1; }
-echo "windows: ok"
+[ "$failures" -eq 0 ] || { echo "windows: $passed passed, $failures failed" >&2; exit 1; }
+echo "windows: $passed passed"

@@ -6,15 +6,15 @@ limit=900
 
 # Options: a bad one ends with 2 and the usage on stderr; --version prints.
 code=$(run_windows bad "$show" $limit "$show/veldmarch.exe" --window --bogus)
-[ "$code" = 2 ] || fail "a bad option ended with $code, not 2"
+expect_exit "a bad option" 2 "$code" bad
 grep -q '^veldmarch: ' "$scratch/bad.err" || fail "no usage error on stderr: $(head -3 "$scratch/bad.err")"
 code=$(run_windows version "$show" $limit "$show/veldmarch.exe" --version)
-[ "$code" = 0 ] || fail "--version ended with $code"
+expect_exit "--version" 0 "$code" version
 grep -q '^veldmarch [0-9]' "$scratch/version.out" || fail "--version printed: $(head -3 "$scratch/version.out")"
 
 # The release as unpacked plays the real track's last seconds to the end.
 code=$(run_windows ending "$show" $limit "$show/veldmarch.exe" --window --start 190)
-[ "$code" = 0 ] || fail "the show did not end with 0 at the end of the music ($code): $(tail -3 "$scratch/ending.err")"
+expect_exit "the end of the music" 0 "$code" ending
 
 # A two-second track plays to its end. The copies share the release's files
 # through hard links; each changes only what it replaces.
@@ -23,7 +23,7 @@ copy "short track"
 rm "$folder/short track/$music"
 ffmpeg -v error -f lavfi -i sine=frequency=440:duration=2 -ac 2 -ar 44100 "$folder/short track/$music"
 code=$(run_windows short "$folder/short track" $limit "$folder/short track/veldmarch.exe" --window)
-[ "$code" = 0 ] || fail "the short track did not end the show with 0 ($code): $(tail -3 "$scratch/short.err")"
+expect_exit "the end of a two-second track" 0 "$code" short
 
 # Escape ends the show with 0, here while the window is showing the loading.
 start_windows escape "$show" "$show/veldmarch.exe" --window
@@ -33,14 +33,14 @@ if [ -n "$window" ]; then
   focus "$window"
   xdotool key Escape
   code=$(finish_windows escape "$pid" $limit)
-  [ "$code" = 0 ] || fail "Escape ended the show with $code"
+  expect_exit "Escape during the loading" 0 "$code" escape
 else
   fail "no Veldmarch window: $(tail -3 "$scratch/escape.err")"
 fi
 
 # A missing shader: the "Error" box with the message and the file's full path
-# (the same text as on stderr), then exit code 1 once it is closed. Ctrl+C in a
-# message box copies its text, which Wine hands to the X clipboard.
+# on its second line (the same text as on stderr), then exit code 1 once it is
+# closed. Its title and text are read back from the box itself through Wine.
 copy "broken"
 rm "$folder/broken/data/glsl/flat.glsl"
 start_windows fatal "$folder/broken" "$folder/broken/veldmarch.exe" --window
@@ -48,19 +48,15 @@ pid=$started_pid
 box=$(wait_window Error $limit)
 if [ -n "$box" ]; then
   expected="$(printf 'open failed: No such file or directory\n%s\\data\\glsl\\flat.glsl' "$(winepath -w "$folder/broken")")"
-  focus "$box"
-  xdotool key ctrl+c
-  text=""
-  deadline=$((SECONDS + 30))
-  until [[ $text == *"$expected"* ]] || [ $SECONDS -ge $deadline ]; do
-    sleep 0.2
-    text=$(xclip -o -selection clipboard 2>/dev/null | tr -d '\r') || true
-  done
-  [[ $text == *"$expected"* ]] || fail "the Error box reads: $text"
+  text=$(box_text 60)
+  title=$(head -1 <<< "$text")
+  message=$(tail -n +2 <<< "$text")
+  if [ "$title" = Error ]; then pass "the box's title: $title"; else fail "the box's title is \"$title\", not \"Error\""; fi
+  if [ "$message" = "$expected" ]; then pass "the box's text: ${message//$'\n'/ | }"; else fail "the Error box reads: $message"; fi
   focus "$box"
   xdotool key Return
   code=$(finish_windows fatal "$pid" $limit)
-  [ "$code" = 1 ] || fail "closing the Error box ended the show with $code, not 1"
+  expect_exit "closing the Error box" 1 "$code" fatal
   [ "$(tr -d '\r' < "$scratch/fatal.err")" = "$expected" ] || fail "stderr: $(cat "$scratch/fatal.err")"
 else
   fail "no Error box: $(tail -3 "$scratch/fatal.err")"

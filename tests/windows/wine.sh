@@ -56,3 +56,28 @@ focus() {
     sleep 0.1
   done
 }
+
+# expect_exit CHECK EXPECTED CODE NAME: one line for the check, with the exit
+# code the program itself ended with (NAME's stderr when it is not EXPECTED).
+expect_exit() {
+  if [ "$3" = "$2" ]; then
+    pass "$1: exit code $3"
+  else
+    fail "$1: exit code $3, not $2: $(tail -3 "$scratch/$4.err" | tr -d '\r')"
+  fi
+}
+
+# box_text SECONDS: the title and the message of the message box titled
+# "Error", read from the window by box-text.exe under this prefix's Wine: the
+# title on the first line, the message after it. Nothing when no such box
+# showed before the deadline.
+box_text() {
+  local deadline=$((SECONDS + $1)) text
+  while [ $SECONDS -lt $deadline ]; do
+    if text=$(wine "$box_text_exe" 2> /dev/null); then
+      printf '%s' "$text" | tr -d '\r'
+      return
+    fi
+    sleep 0.2
+  done
+}

@@ -22,7 +22,7 @@ enum {
 unsigned char* SOIL_load_image(const char* filename, int* width, int* height, int* channels, int force_channels);
 
 /* Uploads pixels as a new GL texture (reuse_texture_ID must be 0) with linear
-   filtering and edge clamping; returns its name, 0 on failure. */
+   filtering and GL_CLAMP wrapping; returns its name, 0 on failure. */
 unsigned int SOIL_create_OGL_texture(const unsigned char* data, int width, int height, int channels,
                                      unsigned int reuse_texture_ID, unsigned int flags);
 
