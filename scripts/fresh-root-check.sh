@@ -26,6 +26,14 @@ set -euo pipefail
 die() { echo "fresh-root-check: $*" >&2; exit 2; }
 [ "$(id -u)" -eq 0 ] || die "must run as root (debootstrap, chroot, mount)"
 mirror=${MIRROR:-http://deb.debian.org/debian}
+# Every mount below happens in a mount namespace of this run's own, with
+# private propagation: with the host's mounts shared (systemd's default), a
+# mount inside a bind of the host's /dev would otherwise appear on the host
+# too. The namespace's mounts go away with it. The arguments go over as
+# they came, before any of them is read.
+if [ -z "${FRESH_ROOT_PRIVATE_MOUNTS:-}" ]; then
+  FRESH_ROOT_PRIVATE_MOUNTS=1 exec unshare --mount --propagation private "$0" "$@"
+fi
 
 if [ "${1:-}" = "--make-base" ]; then
   [ $# -eq 2 ] || die "usage: $0 --make-base BASE"
@@ -42,13 +50,6 @@ if [ "${1:-}" = "--archive" ]; then
   shift 2
 fi
 [ $# -ge 1 ] && [ $# -le 2 ] || die "usage: $0 BASE [WORK]"
-# Every mount below happens in a mount namespace of this run's own, with
-# private propagation: with the host's mounts shared (systemd's default), a
-# mount inside a bind of the host's /dev would otherwise appear on the host
-# too. The namespace's mounts go away with it.
-if [ -z "${FRESH_ROOT_PRIVATE_MOUNTS:-}" ]; then
-  FRESH_ROOT_PRIVATE_MOUNTS=1 exec unshare --mount --propagation private "$0" "$@"
-fi
 base=$(cd "$1" && pwd)
 [ -x "$base/bin/bash" ] && [ -f "$base/etc/debian_version" ] || die "$base is not a Debian root"
 repo=$(cd "$(dirname "$0")/.." && pwd)

@@ -7,8 +7,9 @@
 # The script runs on a tiny fake root (bash and its libraries) and a copy of
 # this repository whose install-deps.sh, run inside the chroot, copies the
 # mount table of process 1 (the host's, the pid namespace being shared) with
-# bash builtins only, and fails, which ends the run there. Needs root (mount,
-# chroot) and unshare; skipped (exit 77) otherwise.
+# bash builtins only, and fails, which ends the run there. With --archive the
+# root's apt-get does the same. Needs root (mount, chroot) and unshare;
+# skipped (exit 77) otherwise.
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/../.." && pwd)
 if [ "$(id -u)" -ne 0 ] || ! command -v unshare > /dev/null; then
@@ -42,25 +43,39 @@ done
 fixture=$tmp/repo
 mkdir -p "$fixture/scripts"
 cp "$repo/scripts/fresh-root-check.sh" "$fixture/scripts/"
-cat > "$fixture/scripts/install-deps.sh" <<'INSTALL'
-#!/bin/bash
-while IFS= read -r line; do printf '%s\n' "$line"; done < /proc/1/mountinfo > /src/host-mounts
-exit 1
-INSTALL
-chmod +x "$fixture/scripts/install-deps.sh"
+# The step that reads the host's mount table while every mount of the run is
+# in place, then fails.
+read_host_mounts='#!/bin/bash
+while IFS= read -r line; do printf "%s\n" "$line"; done < /proc/1/mountinfo > /src/host-mounts
+exit 1'
+echo "$read_host_mounts" > "$fixture/scripts/install-deps.sh"
+mkdir -p "$base/usr/bin"
+echo "$read_host_mounts" > "$base/usr/bin/apt-get"
+chmod +x "$fixture/scripts/install-deps.sh" "$base/usr/bin/apt-get"
 git -C "$fixture" init -q
+# A release archive whose text names one package.
+mkdir -p "$tmp/release/veldmarch"
+printf 'Install:\n    sudo apt-get install libexample1\n' > "$tmp/release/veldmarch/README.txt"
+tar -czf "$tmp/release.tar.gz" -C "$tmp/release" veldmarch
 
 cp /proc/1/mountinfo "$tmp/before"
-code=0
-env -u FRESH_ROOT_PRIVATE_MOUNTS bash "$fixture/scripts/fresh-root-check.sh" "$base" "$tmp/work" \
-  > "$tmp/log" 2>&1 || code=$?
-[ -s "$tmp/work/src/host-mounts" ] || fail "the install step did not run (exit $code): $(tail -5 "$tmp/log")"
-[ "$code" = 1 ] || fail "the failed install step did not end the run with 1 (exit $code): $(tail -5 "$tmp/log")"
-
-# The host's table while the root was mounted: as before the run.
-diff "$tmp/before" "$tmp/work/src/host-mounts" > "$tmp/diff" ||
-  fail "the run's mounts reached the host's mount table:
-$(cat "$tmp/diff")"
-left=$(mounted_here)
-[ -z "$left" ] || fail "mounted on the host after the run: $left"
+# check NAME WORK ARGS...: runs the script and checks the host's table.
+check() {
+  local name=$1 work=$2 code=0
+  shift 2
+  env -u FRESH_ROOT_PRIVATE_MOUNTS bash "$fixture/scripts/fresh-root-check.sh" "$@" "$base" "$work" \
+    > "$work.log" 2>&1 || code=$?
+  [ -s "$work/src/host-mounts" ] || fail "$name: the install step did not run (exit $code): $(tail -5 "$work.log")"
+  [ "$code" = 1 ] || fail "$name: the failed install step did not end the run with 1 (exit $code): $(tail -5 "$work.log")"
+  # The host's table while the root was mounted: as before the run.
+  diff "$tmp/before" "$work/src/host-mounts" > "$work.diff" ||
+    fail "$name: the run's mounts reached the host's mount table:
+$(cat "$work.diff")"
+  left=$(mounted_here)
+  [ -z "$left" ] || fail "$name: mounted on the host after the run: $left"
+}
+check "the working tree" "$tmp/work"
+check "--archive" "$tmp/archive" --archive "$tmp/release.tar.gz"
+[ -f "$tmp/archive/src/veldmarch/README.txt" ] && grep -q '^== unpacking' "$tmp/archive.log" ||
+  fail "--archive: the archive was not unpacked into the root: $(head -5 "$tmp/archive.log")"
 echo "fresh-root-check mounts: private"
