@@ -79,6 +79,12 @@ TEST_F(MixReport, TheWallStandsWellAboveTheStormAndIsNotItsNarrowestSection) {
   EXPECT_GE(wall.sideToMidAbove150Db, storm.sideToMidAbove150Db);
 }
 
+TEST_F(MixReport, TheWallsBedIsAsWideAsTheRestOfTheSong) {
+  // Above the centred kick and bass, the climax is spread like the other
+  // sections (-4 .. -7 dB), not a narrow block in the middle.
+  EXPECT_GE(section("wall").sideToMidAbove150Db, -6.5);
+}
+
 TEST_F(MixReport, EveryCutThatShouldStrikeArrivesWithAHit) {
   for (const CutFigures& cut : report().cuts) {
     SCOPED_TRACE(cut.scene);

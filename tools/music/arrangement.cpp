@@ -142,9 +142,8 @@ Section leadIn() {
   }};
 }
 
-// The groove of the beat wall: a driving kick with a sub under it on every
-// beat, a wide bed of dotted stabs, sixteenth hats and a high arpeggio.
-// What drives the bass changes with each four-bar phrase (see wall()).
+// The groove the lasers cut in over: a wide bed of dotted stabs, sixteenth
+// hats and a high arpeggio (the wall itself is arranged bar by bar below).
 std::vector<Part> wallGroove() {
   return {
       Part(T::Hat, pt::sixteenthHats()).level(0.5f).tone(0.4f).spread(1.0f),
@@ -155,31 +154,93 @@ std::vector<Part> wallGroove() {
   };
 }
 
-// The climax, three phrases that each move on, over a kick on every beat
-// for the cubes. The hook over iv-VI-VII-i with an offbeat bass; then
-// bII-VI-v-III, the Bb darkening the hook, over an octave-jumping bass; then
-// the hook lifted a minor third (iv-VI-VII of C minor) over a driving bass,
-// with the counter-line, a falling arpeggio and a half-time clap, the Bb
-// turning Neapolitan to fall through E7 back home. A fill ends each phrase.
-Section wall() {
-  Section s{"wall", beatToSeconds(340), wallGroove()};
+// What runs through the whole wall: the kick on every beat for the cubes, a
+// pad fanned out across the stereo field whose filter opens over each
+// phrase, and the hits that start the first and the third phrase.
+void wallFrame(Section& s) {
   s.parts.push_back(Part(T::Kick, pt::fourOnTheFloor()).level(1.15f).tone(1.0f));
   s.parts.push_back(Part(T::Impact, pt::downbeat()).level(1.0f).tone(0.8f).bars(85, 86));
-  s.parts.push_back(Part(T::Lead, md::hook()).anchor(85).level(0.8f).tone(0.85f).bars(85, 93));
-  s.parts.push_back(Part(T::Lead, md::hook()).anchor(85).transpose(3).level(0.8f).tone(0.9f).bars(93, 96));
-  s.parts.push_back(Part(T::Lead, md::hook()).anchor(85).level(0.8f).tone(0.9f).bars(96, 98));
-  s.parts.push_back(Part(T::Clap, pt::backbeat()).level(1.0f).tone(0.35f).bars(85, 95));
-  s.parts.push_back(Part(T::Bass, pt::offbeatBass()).level(0.4f).tone(0.6f).bars(85, 89));
-  s.parts.push_back(Part(T::Snare, pt::fill()).level(0.8f).tone(0.4f).bars(88, 89));
-  s.parts.push_back(Part(T::Bass, pt::octaveBass()).level(0.4f).tone(0.55f).bars(89, 93));
-  s.parts.push_back(Part(T::Snare, pt::fill()).level(0.8f).tone(0.4f).bars(92, 93));
   s.parts.push_back(Part(T::Impact, pt::downbeat()).level(0.8f).tone(0.6f).bars(93, 94));
-  s.parts.push_back(Part(T::Clap, pt::halfTime()).level(1.0f).tone(0.6f).bars(95, 98));
-  s.parts.push_back(Part(T::Bass, pt::drivingBass()).level(0.38f).tone(0.5f).bars(93, 98));
-  s.parts.push_back(Part(T::Arp, pt::cascadeArp()).transpose(12).level(0.45f).tone(0.7f).spread(1.0f).bars(93, 98));
-  s.parts.push_back(Part(T::Keys, md::counterLine()).anchor(93).transpose(3).level(0.6f).tone(0.8f).spread(0.8f).bars(93, 96));
-  s.parts.push_back(Part(T::Keys, md::counterLine()).anchor(93).level(0.6f).tone(0.8f).spread(0.8f).bars(96, 98));
+  s.parts.push_back(Part(T::Pad, pt::heldChord()).level(0.5f).tone(0.5f, 1.0f).spread(0.9f).bars(85, 89));
+  s.parts.push_back(Part(T::Pad, pt::heldChord()).level(0.6f).tone(0.15f, 0.9f).spread(0.9f).bars(89, 93));
+  s.parts.push_back(Part(T::Pad, pt::heldChord()).level(0.5f).tone(0.7f, 1.0f).spread(0.9f).bars(93, 99));
+}
+
+// First phrase, iv-VI-VII-i: the hook over the full groove, the bass moving
+// from offbeats to octave jumps, a pushed clap and a fill into the second
+// phrase.
+void wallHook(Section& s) {
+  s.parts.push_back(Part(T::Lead, md::hook()).anchor(85).level(0.7f).tone(0.85f).bars(85, 89));
+  s.parts.push_back(Part(T::Hat, pt::sixteenthHats()).level(0.55f).tone(0.6f).spread(1.0f).bars(85, 89));
+  s.parts.push_back(Part(T::OpenHat, pt::openOffbeats()).level(0.12f).tone(0.5f).spread(0.8f).bars(85, 89));
+  s.parts.push_back(Part(T::Stab, pt::liftStabs()).level(0.3f).tone(0.5f, 0.8f).spread(1.0f).bars(85, 89));
+  s.parts.push_back(Part(T::Arp, pt::wallArp()).transpose(24).level(0.4f).tone(0.6f, 1.0f).spread(1.0f).bars(85, 89));
+  s.parts.push_back(Part(T::Clap, pt::backbeat()).level(1.0f).tone(0.35f).bars(85, 88));
+  s.parts.push_back(Part(T::Clap, pt::pushedBackbeat()).level(1.0f).tone(0.35f).bars(88, 89));
+  s.parts.push_back(Part(T::Bass, pt::offbeatBass()).level(0.4f).tone(0.6f).bars(85, 87));
+  s.parts.push_back(Part(T::Bass, pt::octaveBass()).level(0.4f).tone(0.65f).bars(87, 89));
+  s.parts.push_back(Part(T::Snare, pt::fill()).level(0.8f).tone(0.4f).bars(88, 89));
+}
+
+// Second phrase, bII-VI-v-III: the floor drops to half time under dark held
+// chords, the hook is answered in long notes over the counter-line, then
+// clockwork, hats, a snare run and stuttering chords brighten and build.
+void wallAnswer(Section& s) {
+  s.parts.push_back(Part(T::Lead, md::hookAnswer()).anchor(89).level(0.65f).tone(0.5f, 0.95f).bars(89, 93));
+  // The counter-line answers the tune, leaving the second bar to it alone.
+  s.parts.push_back(Part(T::Keys, md::counterLine()).anchor(89).level(0.85f).tone(0.6f).spread(0.9f).bars(89, 90));
+  s.parts.push_back(Part(T::Keys, md::counterLine()).anchor(89).level(0.85f).tone(0.6f).spread(0.9f).bars(91, 93));
+  s.parts.push_back(Part(T::Clap, pt::halfTime()).level(1.0f).tone(0.7f).bars(89, 91));
+  s.parts.push_back(Part(T::Clap, pt::backbeat()).level(1.0f).tone(0.35f).bars(91, 92));
+  s.parts.push_back(Part(T::Bass, pt::octaveBass()).level(0.42f).tone(0.3f, 0.5f).bars(89, 91));
+  s.parts.push_back(Part(T::Bass, pt::offbeatBass()).level(0.4f).tone(0.5f, 0.7f).bars(91, 93));
+  s.parts.push_back(Part(T::Tick, pt::clockwork()).transpose(36).level(0.4f, 0.6f).spread(0.8f).bars(91, 93));
+  s.parts.push_back(Part(T::Hat, pt::sixteenthHats()).level(0.4f, 0.7f).tone(0.5f, 0.9f).spread(1.0f).bars(91, 93));
+  s.parts.push_back(Part(T::OpenHat, pt::openOffbeats()).level(0.2f, 0.3f).tone(0.7f).spread(0.8f).bars(91, 93));
+  s.parts.push_back(Part(T::Stab, pt::stutterStabs()).level(0.18f, 0.28f).tone(0.3f, 0.8f).spread(1.0f).bars(91, 93));
+  s.parts.push_back(Part(T::Snare, pt::snareRun()).level(0.5f).tone(0.4f).bars(91, 92));
+  s.parts.push_back(Part(T::Snare, pt::rollSixteenths()).level(0.4f, 0.8f).tone(0.4f).bars(92, 93));
+  s.parts.push_back(Part(T::Riser, riserNote()).level(0.5f).tone(1.0f).bars(92, 93));
+}
+
+// Third phrase: the hook lifted a minor third (iv-VI-VII of C minor) over
+// stuttering chords, bright hats, the counter-line and a falling arpeggio.
+// The Bb turns Neapolitan; on the E7 the groove breaks off under a long
+// fill while the tune falls to the G sharp, and the whole wall comes back
+// on A, where the lasers take over.
+void wallLift(Section& s) {
+  s.parts.push_back(Part(T::Lead, md::hook()).anchor(85).transpose(3).level(0.7f).tone(0.9f).bars(93, 96));
+  s.parts.push_back(Part(T::Lead, md::wallPeak()).anchor(96).level(0.75f).tone(0.95f).bars(96, 97));
+  s.parts.push_back(Part(T::Lead, md::wallPeak()).anchor(96).level(0.75f).tone(0.75f).bars(97, 99));
+  s.parts.push_back(Part(T::Keys, md::counterLine()).anchor(93).transpose(3).level(0.85f).tone(0.8f).spread(0.8f).bars(93, 96));
+  s.parts.push_back(Part(T::Keys, md::counterLine()).anchor(93).level(0.85f).tone(0.8f).spread(0.8f).bars(96, 97));
+  s.parts.push_back(Part(T::Hat, pt::sixteenthHats()).level(0.7f).tone(0.9f).spread(1.0f).bars(93, 96));
+  s.parts.push_back(Part(T::OpenHat, pt::openOffbeats()).level(0.25f).tone(0.8f).spread(0.8f).bars(93, 96));
+  s.parts.push_back(Part(T::Stab, pt::stutterStabs()).level(0.18f).tone(0.7f, 0.9f).spread(1.0f).bars(93, 96));
+  s.parts.push_back(Part(T::Arp, pt::cascadeArp()).transpose(12).level(0.45f).tone(0.7f).spread(1.0f).bars(93, 96));
+  s.parts.push_back(Part(T::Clap, pt::backbeat()).level(1.0f).tone(0.35f).bars(93, 95));
+  s.parts.push_back(Part(T::Clap, pt::halfTime()).level(1.0f).tone(0.6f).bars(95, 96));
+  s.parts.push_back(Part(T::Bass, pt::octaveBass()).level(0.4f).tone(0.55f).bars(93, 96));
   s.parts.push_back(Part(T::Snare, pt::longFill()).level(0.8f).tone(0.4f).bars(96, 97));
+  // Home: the groove once more under a closing filter, the clap in half
+  // time, so that the lasers' open hats and backbeat lift it again.
+  s.parts.push_back(Part(T::Bass, pt::drivingBass()).level(0.38f).tone(0.5f).bars(97, 99));
+  s.parts.push_back(Part(T::Hat, pt::sixteenthHats()).level(0.45f).tone(0.3f).spread(1.0f).bars(97, 99));
+  s.parts.push_back(Part(T::OpenHat, pt::openOffbeats()).level(0.12f).tone(0.4f).spread(0.8f).bars(97, 99));
+  s.parts.push_back(Part(T::Stab, pt::liftStabs()).level(0.3f).tone(0.7f, 0.4f).spread(1.0f).bars(97, 99));
+  s.parts.push_back(Part(T::Arp, pt::cascadeArp()).transpose(12).level(0.4f).tone(0.6f, 0.3f).spread(1.0f).bars(97, 99));
+  s.parts.push_back(Part(T::Clap, pt::halfTime()).level(1.0f).tone(0.6f).bars(97, 99));
+}
+
+// The climax: thirteen bars and the downbeat of the fourteenth, in three
+// phrases that each move on (see the three above), over a kick on every beat
+// for the cubes.
+Section wall() {
+  Section s{"wall", beatToSeconds(340), {}};
+  wallFrame(s);
+  wallHook(s);
+  wallAnswer(s);
+  wallLift(s);
   return s;
 }
 

@@ -85,6 +85,26 @@ Pattern hook() {
       "E6 - - - - - - - C6 - - - B5 - A5 - ");
 }
 
+// The hook answered over the wall's second phrase: long falling notes, then
+// a climb that slides into the lift.
+Pattern hookAnswer() {
+  return melody(
+      "D6 - - - - - C6 - Bb5 - - - A5 - F5 - "
+      "A5 - - - - - - - G5 - - - C6 - A5 - "
+      "B5 - - - - - G5 - E5 - - - G5 - B5 - "
+      "C6 - - - - - - - D6 - - - ~E6 - - - ");
+}
+
+// The wall's peak: down through the E7 to its G sharp, then the hook's
+// opening climb once more over A minor, landing on the A the lasers take
+// over.
+Pattern wallPeak() {
+  return melody(
+      "E6 - - - D6 - - - B5 - - - G#5 - B5 - "
+      "D5 - - F5 - - A5 - C6 - - - B5 - - - "
+      "A5 - - - - - - - - - - - - - -  - ");
+}
+
 Pattern counterLine() {
   return melody(
       "F5 - - - - - - - E5 - - - D5 - - - "

@@ -14,6 +14,8 @@ Pattern inkLine();         // 8 bars on Fmaj9 G6 Em7 Am9, slow and airy
 Pattern stormTheme();      // 8 bars on Am9 Am9 G6 G6 Fmaj9 Fmaj9 G6 G6: the theme's rhythm, higher
 Pattern stormAnswer();     // 7 bars on Am9 Am9 Dm9 Dm9 Cadd9 Cadd9 E7
 Pattern hook();            // 4 bars, one chord each: Dm9 Fmaj9 G6 Am9
+Pattern hookAnswer();      // 4 bars on Bbmaj7 Fmaj9 Em7 Cadd9, falling, then climbing into the lift
+Pattern wallPeak();        // 3 bars on E7 Am9 Fmaj9: the wall's last turn home
 Pattern counterLine();     // the same 4 bars in long notes under the hook
 Pattern climb();           // 2 bars of long notes rising over Fmaj9 G6
 Pattern laserLine();       // 2 bars over Fmaj9 G6, landing on A with the last hit

@@ -18,6 +18,8 @@ inline Pattern rollSixteenths() { return drums("xoxoxoxoXoxoXxXx"); }
 inline Pattern ghostSnare() { return drums(".......o.o.....o"); }
 inline Pattern fill() { return drums("............xxXX"); }  // the last beat of a phrase
 inline Pattern longFill() { return drums("........xoxoXxXX"); }  // the last two beats of a section
+inline Pattern pushedBackbeat() { return drums("....X.......X.x."); }  // a pickup into the next bar
+inline Pattern snareRun() { return drums("..o...o...x.xxXX"); }  // ghost notes gathering into a fill
 
 // Hats, clockwork, one-shots
 inline Pattern offbeatHats() { return drums("..x...x...x...x."); }
@@ -47,6 +49,7 @@ inline Pattern offbeatStabs() { return chordSteps("..C...C...C...C."); }
 inline Pattern liftStabs() { return chordSteps("C--C--C--C--C-C-"); }
 inline Pattern lastChord() { return chordSteps("C-------........"); }
 inline Pattern shards() { return chordSteps("C-.C.CC.C.C.CC.C"); }
+inline Pattern stutterStabs() { return chordSteps(".CC.CC.C.CC.C.CC"); }  // sixteenth chops around the kick
 inline Pattern shatter() { return chordSteps(".C-------......."); }  // a sixteenth late, like launch()
 inline Pattern lastSixteenthChord() { return chordSteps("...............C"); }
 inline Pattern chordForThreeBeats() { return chordSteps("c-----------...."); }

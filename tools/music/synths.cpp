@@ -42,7 +42,8 @@ void bass(const Voice& v, const Canvas& c) {
 }
 
 // Three slightly detuned saws spread left, centre and right under a slowly
-// breathing lowpass: the warm bed under most of the song.
+// breathing lowpass: the warm bed under most of the song. A panned note
+// leans its whole spread to that side (a part's spread fans a chord out).
 void pad(const Voice& v, const Canvas& c) {
   const double hz = midiToHz(v.pitch);
   Noise rnd(v.seed);
@@ -51,6 +52,8 @@ void pad(const Voice& v, const Canvas& c) {
   Sine lfo(rnd.uniform01());
   Svf filterL, filterR;
   Adsr amp(0.55, 2.5, 0.85, 1.6);
+  float gl = 1.0f, gr = 1.0f;
+  if (v.pan != 0.0f) panGains(v.pan, gl, gr);
   for (long long n = 0; !amp.finished() && !c.pastEnd(v.start + n); ++n) {
     if (n == v.gate) amp.noteOff();
     if (n % kControlInterval == 0) {
@@ -61,7 +64,7 @@ void pad(const Voice& v, const Canvas& c) {
     }
     float m = 0.7f * mid.next();
     float a = 0.22f * v.velocity * amp.next();
-    c.add(v.start + n, a * filterL.lowpass(left.next() + m), a * filterR.lowpass(right.next() + m));
+    c.add(v.start + n, gl * a * filterL.lowpass(left.next() + m), gr * a * filterR.lowpass(right.next() + m));
   }
 }
 
