@@ -50,10 +50,11 @@ build_libsdl2() {
     -DSDL_SENSOR=OFF -DSDL_POWER=OFF -DSDL_FILESYSTEM=OFF -DSDL_LOCALE=OFF -DSDL_MISC=OFF
 }
 
-# stb: the image decoder (for the SOIL stand-in) and the PNG writer.
+# stb: the image decoder (for the SOIL stand-in), the PNG writer and the
+# overlay's font.
 build_libstb() {
   mkdir -p "$prefix/include/stb"
-  cp "$1"/stb_image.h "$1"/stb_image_write.h "$prefix/include/stb/"
+  cp "$1"/stb_image.h "$1"/stb_image_write.h "$1"/stb_easy_font.h "$prefix/include/stb/"
   printf '#define STB_IMAGE_IMPLEMENTATION\n#include "stb_image.h"\n#define STB_IMAGE_WRITE_IMPLEMENTATION\n#include "stb_image_write.h"\n' > "$1/stb.c"
   $host-gcc-posix -O2 -I"$1" -c "$1/stb.c" -o "$1/stb.o"
   $host-ar rcs "$prefix/lib/libstb.a" "$1/stb.o"

@@ -31,28 +31,22 @@ void OverlayRects::add(float x0, float y0, float x1, float y1, OverlayColor colo
 }
 
 namespace {
-constexpr int kCellWidth = kGlyphWidth + 1;   // a column of space between letters
-constexpr int kLineHeight = kGlyphHeight + 3;
+constexpr int kCellWidth = 6;  // the advance of a digit or of most capitals, in font pixels
+constexpr int kLineHeight = kGlyphHeight + 2;
 constexpr int kPanelColumns = 72;
 constexpr int kErrorLines = 8;
 constexpr float kGraphLines = 4.0f;  // the graph's height in text lines
 
-// One glyph; runs of lit pixels in a row become one rectangle.
-void layoutGlyph(char c, float x, float y, float pixel, OverlayColor color, OverlayRects& out) {
-    const uint8_t* rows = glyphRows(c);
-    for (int row = 0; row < kGlyphHeight; ++row) {
-        int column = 0;
-        while (column < kGlyphWidth) {
-            if (!(rows[row] & (16 >> column))) {
-                ++column;
-                continue;
-            }
-            const int first = column;
-            while (column < kGlyphWidth && (rows[row] & (16 >> column))) ++column;
-            out.add(x + first * pixel, y + row * pixel, x + column * pixel, y + (row + 1) * pixel, color);
-        }
+// One glyph's strokes, each font pixel `pixel` wide, its top left at (x, y).
+void layoutGlyph(const Glyph& glyph, float x, float y, float pixel, OverlayColor color, OverlayRects& out) {
+    for (int i = 0; i < glyph.count; ++i) {
+        const GlyphStroke& s = glyph.stroke[i];
+        out.add(x + s.x0 * pixel, y + s.y0 * pixel, x + s.x1 * pixel, y + s.y1 * pixel, color);
     }
 }
+
+// The bytes after the first of a UTF-8 character: the character shows once.
+bool continuesACharacter(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
 // Bars of the frame times, newest at the right, clamped to the box.
 void layoutGraph(const FrameTimes& frames, float x, float y, float w, float h, OverlayRects& out) {
@@ -92,10 +86,14 @@ int layoutError(const char* error, float x, float y, float pixel, float maxX, Ov
 
 int layoutText(const char* text, float x, float y, float pixel, float maxX, OverlayColor color, OverlayRects& out) {
     int placed = 0;
+    float left = x;
+    Glyph glyph;
     for (const char* c = text; *c && *c != '\n'; ++c) {
-        const float left = x + static_cast<float>(placed) * kCellWidth * pixel;
-        if (left + kGlyphWidth * pixel > maxX) break;
-        if (*c != ' ') layoutGlyph(*c, left, y, pixel, color, out);
+        if (continuesACharacter(*c)) continue;
+        glyphOf(*c, glyph);
+        if (left + glyph.inkRight * pixel > maxX) break;
+        layoutGlyph(glyph, left, y, pixel, color, out);
+        left += glyph.advance * pixel;
         ++placed;
     }
     return placed;

@@ -59,6 +59,7 @@ constexpr float kGraphTopMs = 50.0f;  // the graph's full height
 // Lays the overlay out for a picture of width x height pixels.
 void layoutOverlay(const OverlayInfo& info, int width, int height, OverlayRects& out);
 
-// Text in the built-in font at (x, y), its top left, each font pixel `pixel`
-// wide, stopping at maxX and at a line break; returns the characters placed.
+// Text in the overlay's font (player/overlay_font.h), its top left at (x, y),
+// each font pixel `pixel` wide, ending at a line break or before the first
+// glyph that would reach past maxX; returns the characters placed.
 int layoutText(const char* text, float x, float y, float pixel, float maxX, OverlayColor color, OverlayRects& out);

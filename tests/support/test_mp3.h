@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-// Encodes `seconds` of 44.1 kHz stereo audio, silent except for short
-// bursts starting at each of clickTimes, to path (with the encoder's
+// Encodes `seconds` of 44.1 kHz audio, stereo or mono, silent except for
+// short bursts starting at each of clickTimes, to path (with the encoder's
 // gapless info tag). Returns false when encoding fails.
-bool writeTestMp3(const std::string& path, double seconds, const std::vector<double>& clickTimes);
+bool writeTestMp3(const std::string& path, double seconds, const std::vector<double>& clickTimes, int channels = 2);

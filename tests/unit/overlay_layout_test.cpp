@@ -5,6 +5,7 @@
 #include <string>
 
 #include "audio/music.h"
+#include "player/overlay_font.h"
 #include "player/overlay_layout.h"
 
 namespace {
@@ -51,23 +52,89 @@ TEST(FrameTimes, KeepTheNewestInOrderOnceTheRingWraps) {
     EXPECT_EQ(few.at(1), 4.0f);
 }
 
-TEST(OverlayText, GlyphRowsMergeIntoRunsAndTextStopsAtTheEdge) {
+// Every stroke of every glyph sits on the grid of font pixels, inside the
+// glyph's advance and its height: crisp at any whole pixel size, and no
+// glyph runs into the next or into the line below.
+TEST(OverlayFont, EveryGlyphStaysInItsCellOnTheFontPixelGrid) {
+    Glyph glyph;
+    for (char c = ' '; c <= '~'; ++c) {
+        glyphOf(c, glyph);
+        ASSERT_LT(glyph.count, kGlyphMaxStrokes) << "strokes of '" << c << "' may be cut off";
+        EXPECT_EQ(glyph.count == 0, c == ' ') << c;
+        EXPECT_GT(glyph.advance, glyph.inkRight) << c;
+        for (int i = 0; i < glyph.count; ++i) {
+            const GlyphStroke& s = glyph.stroke[i];
+            for (float v : {s.x0, s.y0, s.x1, s.y1}) ASSERT_EQ(v, std::floor(v)) << c;
+            EXPECT_TRUE(s.x0 >= 0.0f && s.x0 < s.x1 && s.x1 <= glyph.inkRight) << c;
+            EXPECT_TRUE(s.y0 >= 0.0f && s.y0 < s.y1 && s.y1 <= kGlyphHeight) << c;
+        }
+    }
+}
+
+// Outside printable ASCII the font has no glyph: a tab is a space, a control
+// character or a whole UTF-8 character is one '?'.
+TEST(OverlayFont, CharactersOutsideTheFontShowAsAQuestionMark) {
+    OverlayRects question, out;
+    layoutText("?", 0.0f, 0.0f, 1.0f, 1000.0f, kOverlayText, question);
+    for (const char* text : {"\x01", "\x7f", "\xc3\xa9", "\xe2\x80\x93"}) {
+        out.count = 0;
+        EXPECT_EQ(layoutText(text, 0.0f, 0.0f, 1.0f, 1000.0f, kOverlayText, out), 1) << text;
+        ASSERT_EQ(out.count, question.count) << text;
+        for (int i = 0; i < out.count; ++i) EXPECT_EQ(out.rect[i].x1, question.rect[i].x1) << text;
+    }
+    out.count = 0;
+    EXPECT_EQ(layoutText("\t", 0.0f, 0.0f, 1.0f, 1000.0f, kOverlayText, out), 1);
+    EXPECT_EQ(out.count, 0);
+}
+
+float topOf(const OverlayRects& r) {
+    float top = 1e9f;
+    for (int i = 0; i < r.count; ++i) top = std::fmin(top, r.rect[i].y0);
+    return top;
+}
+
+float rightOf(const OverlayRects& r) {
+    float right = 0.0f;
+    for (int i = 0; i < r.count; ++i) right = std::fmax(right, r.rect[i].x1);
+    return right;
+}
+
+TEST(OverlayText, GlyphsScaleFromTheirCornerAndKeepTheirCase) {
     OverlayRects out;
     EXPECT_EQ(layoutText("I", 10.0f, 20.0f, 2.0f, 1000.0f, kOverlayText, out), 1);
-    ASSERT_EQ(out.count, 7);  // one run per row
-    EXPECT_EQ(out.rect[0].x0, 12.0f);  // top bar " ### "
-    EXPECT_EQ(out.rect[0].x1, 18.0f);
-    EXPECT_EQ(out.rect[6].y1, 34.0f);  // seven rows of two pixels
-    out.count = 0;
-    // Cells are six pixels wide: at pixel 1 a limit of 16 leaves room for two letters.
-    EXPECT_EQ(layoutText("WWWW", 0.0f, 0.0f, 1.0f, 16.0f, kOverlayText, out), 2);
-    out.count = 0;
+    ASSERT_GT(out.count, 0);
+    float bottom = 0.0f, left = 1e9f;
+    for (int i = 0; i < out.count; ++i) {
+        bottom = std::fmax(bottom, out.rect[i].y1);
+        left = std::fmin(left, out.rect[i].x0);
+    }
+    EXPECT_EQ(topOf(out), 20.0f);
+    EXPECT_EQ(bottom, 34.0f);  // a capital: seven font pixels of two
+    EXPECT_EQ(left, 10.0f);
     EXPECT_EQ(layoutText("AB\nCD", 0.0f, 0.0f, 1.0f, 1000.0f, kOverlayText, out), 2);
-    out.count = 0;
-    layoutText("a", 0.0f, 0.0f, 1.0f, 1000.0f, kOverlayText, out);
-    OverlayRects upper;
+    // Shader logs name case-sensitive identifiers: lower case has shapes of
+    // its own, shorter than the capitals.
+    OverlayRects lower, upper;
+    layoutText("a", 0.0f, 0.0f, 1.0f, 1000.0f, kOverlayText, lower);
     layoutText("A", 0.0f, 0.0f, 1.0f, 1000.0f, kOverlayText, upper);
-    EXPECT_EQ(out.count, upper.count);
+    EXPECT_GT(topOf(lower), topOf(upper));
+}
+
+// A glyph is placed when its ink ends at the limit or before, never after.
+TEST(OverlayText, TextStopsBeforeTheFirstGlyphPastTheEdge) {
+    Glyph w;
+    glyphOf('W', w);
+    const float pixel = 2.0f;
+    const float one = w.inkRight * pixel, two = (w.advance + w.inkRight) * pixel;
+    const struct {
+        float maxX;
+        int placed;
+    } cases[] = {{one - 1.0f, 0}, {one, 1}, {two - 1.0f, 1}, {two, 2}};
+    for (const auto& c : cases) {
+        OverlayRects out;
+        EXPECT_EQ(layoutText("WWWWWWWW", 0.0f, 0.0f, pixel, c.maxX, kOverlayText, out), c.placed) << c.maxX;
+        EXPECT_LE(rightOf(out), c.maxX) << c.maxX;
+    }
 }
 
 struct SizeCase {
