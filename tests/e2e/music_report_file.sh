@@ -19,6 +19,6 @@ while IFS='|' read -r what file reason; do
   echo "ok: $what"
 done <<TABLE
 a one-second file|$scratch/one-second.mp3|$scratch/one-second.mp3 lasts 1.0 s; the report measures the whole song
-a ten-hour file|$scratch/ten-hours.mp3|$scratch/ten-hours.mp3 holds more than 2000 s of audio
+a ten-hour file|$scratch/ten-hours.mp3|$scratch/ten-hours.mp3: holds more than 2000 s of audio
 TABLE
 echo "music report file: ok"
