@@ -49,16 +49,22 @@ run_suite() {
 run_windows_checks() {
   scripts/install-deps.sh --windows
   local zip
-  # package.sh prints the archive's path last; the build's lines pass through.
-  zip=$(VELDMARCH_LINUX_BUILD=build-test scripts/package.sh --only windows | tee /dev/stderr | tail -1)
+  # package.sh prints the archive's path last; the build's lines pass through
+  # to stderr by a process of its own (tee on /dev/stderr would reopen a log
+  # file that stderr goes to, and empty it).
+  zip=$(VELDMARCH_LINUX_BUILD=build-test scripts/package.sh --only windows | tee >(cat >&2) | tail -1)
   tests/support/with-xvfb.sh tests/windows/run.sh "$zip" build-test
 }
 
-echo "== normal build"
+# Each stage's start, with the seconds spent so far: where a run's time goes.
+stage() { echo "== $1 (at ${SECONDS} s)"; }
+
+stage "normal build"
 run_suite build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo
-$quick && exit 0
-echo "== sanitizer build (ASan + UBSan)"
+if $quick; then stage "done"; exit 0; fi
+stage "sanitizer build (ASan + UBSan)"
 # The generators are not instrumented and make the same bytes: take them over.
 run_suite build-sanitize -DCMAKE_BUILD_TYPE=Debug -DVELDMARCH_SANITIZE=ON -DVELDMARCH_DATA_FROM="$PWD/build-test/data"
-echo "== Windows build and release checks (Wine)"
+stage "Windows build and release checks (Wine)"
 run_windows_checks
+stage "done"
