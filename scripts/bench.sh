@@ -28,6 +28,6 @@ while [ $# -gt 0 ]; do
 done
 
 cd "$build"
-LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x720x24" \
+LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy ../tests/support/with-xvfb.sh \
   ./veldmarch-capture --bench --size 1280x720 --fps 30 "${args[@]}" --json "$json"
 echo "figures written to $json"

@@ -11,6 +11,7 @@
 # (45 dB unless set in the environment) or could not be compared.
 set -euo pipefail
 [ $# -ge 2 ] || { sed -n '2,12p' "$0"; exit 2; }
+with_xvfb=$(cd "$(dirname "$0")/.." && pwd)/tests/support/with-xvfb.sh
 reference=$(realpath "$1")
 candidate=$(realpath "$2")
 out=${3:-$(mktemp -d)}
@@ -35,7 +36,7 @@ render() {
   local build=$1 dir=$2 args=()
   for t in "${times[@]}"; do args+=(--at "$t"); done
   mkdir -p "$dir"
-  (cd "$build" && LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x720x24" \
+  (cd "$build" && LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy "$with_xvfb" \
     ./veldmarch-capture --size 1280x720 "${args[@]}" --out "$dir/")
 }
 

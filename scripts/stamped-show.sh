@@ -19,6 +19,6 @@ scripts/install-deps.sh --test
 build=${BENCH_BUILD:-build-bench}
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release > /dev/null
 cmake --build "$build" -j"$(nproc)" --target veldmarch veldmarch_swap_stamps > /dev/null
-SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} xvfb-run -a -s "-screen 0 1280x720x24" \
+SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} tests/support/with-xvfb.sh \
   timeout 600 scripts/stamped-run.sh "$build" "$log" "$frames" "$seconds" "$@" ||
   { code=$?; echo "stamped-show: the stamped show failed (code $code)" >&2; exit $code; }
