@@ -16,10 +16,9 @@ char printable(char c) {
     if (c == '\t') return ' ';
     return c >= ' ' && c <= '~' ? c : '?';
 }
-}  // namespace
 
-void glyphOf(char c, Glyph& out) {
-    char one[2] = {printable(c), '\0'};
+void makeGlyph(char c, Glyph& out) {
+    char one[2] = {c, '\0'};
     FontVertex quads[4 * kGlyphMaxStrokes];
     out.count = stb_easy_font_print(0.0f, 0.0f, one, nullptr, quads, sizeof quads);
     out.inkRight = 0.0f;
@@ -30,4 +29,18 @@ void glyphOf(char c, Glyph& out) {
         out.inkRight = std::max(out.inkRight, b.x);
     }
     out.advance = static_cast<float>(stb_easy_font_width(one));
+}
+
+// The printable characters' glyphs, made once: drawing text reads them.
+struct GlyphTable {
+    Glyph glyphs['~' - ' ' + 1];
+    GlyphTable() {
+        for (char c = ' '; c <= '~'; ++c) makeGlyph(c, glyphs[c - ' ']);
+    }
+};
+}  // namespace
+
+const Glyph& glyphOf(char c) {
+    static const GlyphTable table;
+    return table.glyphs[printable(c) - ' '];
 }

@@ -20,4 +20,4 @@ struct Glyph {
 
 // The glyph of c. The font has printable ASCII only: a tab shows as a space,
 // any other character outside it (a control character, a byte of UTF-8) as '?'.
-void glyphOf(char c, Glyph& out);
+const Glyph& glyphOf(char c);

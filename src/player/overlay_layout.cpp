@@ -87,10 +87,9 @@ int layoutError(const char* error, float x, float y, float pixel, float maxX, Ov
 int layoutText(const char* text, float x, float y, float pixel, float maxX, OverlayColor color, OverlayRects& out) {
     int placed = 0;
     float left = x;
-    Glyph glyph;
     for (const char* c = text; *c && *c != '\n'; ++c) {
         if (continuesACharacter(*c)) continue;
-        glyphOf(*c, glyph);
+        const Glyph& glyph = glyphOf(*c);
         if (left + glyph.inkRight * pixel > maxX) break;
         layoutGlyph(glyph, left, y, pixel, color, out);
         left += glyph.advance * pixel;

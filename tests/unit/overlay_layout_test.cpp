@@ -56,9 +56,8 @@ TEST(FrameTimes, KeepTheNewestInOrderOnceTheRingWraps) {
 // glyph's advance and its height: crisp at any whole pixel size, and no
 // glyph runs into the next or into the line below.
 TEST(OverlayFont, EveryGlyphStaysInItsCellOnTheFontPixelGrid) {
-    Glyph glyph;
     for (char c = ' '; c <= '~'; ++c) {
-        glyphOf(c, glyph);
+        const Glyph& glyph = glyphOf(c);
         ASSERT_LT(glyph.count, kGlyphMaxStrokes) << "strokes of '" << c << "' may be cut off";
         EXPECT_EQ(glyph.count == 0, c == ' ') << c;
         EXPECT_GT(glyph.advance, glyph.inkRight) << c;
@@ -122,8 +121,7 @@ TEST(OverlayText, GlyphsScaleFromTheirCornerAndKeepTheirCase) {
 
 // A glyph is placed when its ink ends at the limit or before, never after.
 TEST(OverlayText, TextStopsBeforeTheFirstGlyphPastTheEdge) {
-    Glyph w;
-    glyphOf('W', w);
+    const Glyph& w = glyphOf('W');
     const float pixel = 2.0f;
     const float one = w.inkRight * pixel, two = (w.advance + w.inkRight) * pixel;
     const struct {
