@@ -8,6 +8,7 @@
 #include "runtime/draw.h"
 #include "runtime/fatal.h"
 #include "runtime/loading.h"
+#include "runtime/obj_line.h"
 #include "runtime/platform.h"
 
 namespace {
@@ -26,9 +27,7 @@ struct RawLists {
 // One face corner: position index, texture index, normal index (0 = absent).
 // Read as 64-bit numbers, so an index past 2^32 is out of range instead of
 // wrapping round to a small valid one.
-struct Corner {
-    unsigned long long position, uv, normal;
-};
+using Corner = ObjCorner;
 
 class ObjReader {
 public:
@@ -40,7 +39,11 @@ public:
 
 private:
     bool readVertexData(const char* line);
+    bool readPlainVertexData(const char* line);
     bool readFace(const char* line);
+    void addPosition(float x, float y, float z);
+    void addNormal(float x, float y, float z);
+    void setColor(float r, float g, float b);
     void addFace(const Corner (&corners)[3]);
     void addCorner(const Corner& corner);
     void closeGroup();
@@ -55,12 +58,44 @@ private:
     int lineNumber_ = 0;
 };
 
+void ObjReader::addPosition(float x, float y, float z) {
+    const Vec3 p = toZUp_ ? Vec3{x * scale_, -z * scale_, y * scale_} : Vec3{x * scale_, y * scale_, z * scale_};
+    raw_.positions.push_back(p);
+    if (raw_.colorsOn) raw_.colors.push_back(raw_.color);
+}
+
+void ObjReader::addNormal(float x, float y, float z) {
+    raw_.normals.push_back(toZUp_ ? Vec3{x, -z, y} : Vec3{x, y, z});
+}
+
+void ObjReader::setColor(float r, float g, float b) {
+    raw_.color = {r, g, b, 1.0f};
+    if (!raw_.colorsOn) raw_.firstColored = raw_.positions.size();
+    raw_.colorsOn = true;
+}
+
+// The generator's own spelling, read without scanf; false for anything else.
+bool ObjReader::readPlainVertexData(const char* line) {
+    float v[3];
+    if (readPlainNumbers(line, "v", 3, v)) {
+        addPosition(v[0], v[1], v[2]);
+    } else if (readPlainNumbers(line, "vt", 2, v)) {
+        raw_.uvs.push_back({v[0], v[1]});
+    } else if (readPlainNumbers(line, "vn", 3, v)) {
+        addNormal(v[0], v[1], v[2]);
+    } else if (readPlainNumbers(line, "Kd", 3, v)) {
+        setColor(v[0], v[1], v[2]);
+    } else {
+        return false;
+    }
+    return true;
+}
+
 bool ObjReader::readVertexData(const char* line) {
+    if (readPlainVertexData(line)) return true;
     float x, y, z;
     if (std::sscanf(line, "v %f %f %f", &x, &y, &z) == 3) {
-        const Vec3 p = toZUp_ ? Vec3{x * scale_, -z * scale_, y * scale_} : Vec3{x * scale_, y * scale_, z * scale_};
-        raw_.positions.push_back(p);
-        if (raw_.colorsOn) raw_.colors.push_back(raw_.color);
+        addPosition(x, y, z);
         return true;
     }
     if (std::sscanf(line, "vt %f %f", &x, &y) == 2) {
@@ -68,13 +103,11 @@ bool ObjReader::readVertexData(const char* line) {
         return true;
     }
     if (std::sscanf(line, "vn %f %f %f", &x, &y, &z) == 3) {
-        raw_.normals.push_back(toZUp_ ? Vec3{x, -z, y} : Vec3{x, y, z});
+        addNormal(x, y, z);
         return true;
     }
     if (std::sscanf(line, "Kd %f %f %f", &x, &y, &z) == 3) {
-        raw_.color = {x, y, z, 1.0f};
-        if (!raw_.colorsOn) raw_.firstColored = raw_.positions.size();
-        raw_.colorsOn = true;
+        setColor(x, y, z);
         return true;
     }
     return false;
@@ -82,7 +115,8 @@ bool ObjReader::readVertexData(const char* line) {
 
 bool ObjReader::readFace(const char* line) {
     Corner c[3]{};
-    if (std::sscanf(line, "f %llu %llu %llu", &c[0].position, &c[1].position, &c[2].position) == 3 ||
+    if (readPlainFace(line, c) ||
+        std::sscanf(line, "f %llu %llu %llu", &c[0].position, &c[1].position, &c[2].position) == 3 ||
         std::sscanf(line, "f %llu//%llu  %llu//%llu  %llu//%llu", &c[0].position, &c[0].normal, &c[1].position,
                     &c[1].normal, &c[2].position, &c[2].normal) == 6 ||
         std::sscanf(line, "f %llu/%llu  %llu/%llu  %llu/%llu", &c[0].position, &c[0].uv, &c[1].position, &c[1].uv,
@@ -128,6 +162,7 @@ void ObjReader::closeGroup() {
 
 void ObjReader::readLine(const char* line, int lineNumber) {
     lineNumber_ = lineNumber;
+    if (objLineMatchesNoStatement(line)) return;
     if (readVertexData(line) || readFace(line)) return;
     char name[1000];
     if (useMaterials_ && std::sscanf(line, "usemtl %999s", name) == 1) closeGroup();
