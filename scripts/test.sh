@@ -68,25 +68,9 @@ stage() { echo "== $1 (at ${SECONDS} s)"; }
 stage "normal build"
 run_suite build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo
 if $quick; then stage "done"; exit 0; fi
-# The Windows checks need only the normal build, and spend more than half
-# their time waiting on Wine: they run beside the sanitizer build, their
-# output kept in a file and shown when they end. An early exit stops them.
-stage "Windows build and release checks (Wine), beside the sanitizer build"
-windows_log=$(mktemp)
-set -m  # a process group of their own, so that stopping them stops Wine too
-run_windows_checks > "$windows_log" 2>&1 &
-windows=$!
-set +m
-trap 'kill -- "-$windows" 2>/dev/null || true; rm -f "$windows_log"' EXIT
 stage "sanitizer build (ASan + UBSan)"
 # The generators are not instrumented and make the same bytes: take them over.
 run_suite build-sanitize -DCMAKE_BUILD_TYPE=Debug -DVELDMARCH_SANITIZE=ON -DVELDMARCH_DATA_FROM="$PWD/build-test/data"
-stage "waiting for the Windows checks"
-windows_code=0
-wait "$windows" || windows_code=$?
-cat "$windows_log"
-if [ "$windows_code" != 0 ]; then
-  echo "the Windows build and release checks failed (exit code $windows_code)" >&2
-  exit "$windows_code"
-fi
+stage "Windows build and release checks (Wine)"
+run_windows_checks
 stage "done"
