@@ -39,6 +39,9 @@ x86_64-w64-mingw32-gcc-posix -O2 -Wall -Wextra -Werror "$here/box-text.c" -o "$b
 
 wine wineboot --init > /dev/null 2>&1
 wineserver -w
+# One server for all the checks: a program started just as an idle server
+# shuts itself down can find no server to talk to, and never run.
+wineserver -p
 folder="$WINEPREFIX/drive_c/Démos/Nuits blanches – 2026"
 mkdir -p "$folder"
 unzip -q "$zip" -d "$folder"

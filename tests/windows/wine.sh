@@ -23,9 +23,17 @@ finish_windows() {
     echo none
     return
   fi
-  wait "$pid" || true
-  local code
+  local status=0 code
+  wait "$pid" || status=$?
   code=$(tr -d '\r' < "$scratch/$name.out" | sed -n 's/^program-exit=//p' | tail -1)
+  # Without an exit code, say how far Wine got, beside the program's stderr.
+  if [ -z "$code" ]; then
+    if grep -q '^program-start' "$scratch/$name.out"; then
+      echo "(wine ended with $status after starting the program)" >> "$scratch/$name.err"
+    else
+      echo "(wine ended with $status before the program was started)" >> "$scratch/$name.err"
+    fi
+  fi
   echo "${code:-none}"
 }
 
