@@ -30,30 +30,23 @@ show_beside_data() {
 # copies, for a test that edits them while the show watches.
 own_programs() { rm -r "$1/data/glsl" && cp -r "$build/data/glsl" "$1/data/glsl"; }
 
-# with_display CMD...: runs the program CMD on an X display: the one the test
-# was given in DISPLAY, or else a server of its own. The status is CMD's own,
-# never the launcher's.
+# with_display CMD...: runs the program CMD on an X server of its own, or on
+# the test's own server when the test already runs on one. Never on a display
+# shared with another test: a show's new window takes the keyboard focus,
+# so a key another test sends to its focused window (xdotool then uses XTEST,
+# which goes wherever the focus is) could land in this show and end it. The
+# status is CMD's own, never the launcher's.
 with_display() {
-  if [ -n "${DISPLAY:-}" ]; then "$@"; return; fi
-  "$support/with-xvfb.sh" "$@"
+  if [ -n "${E2E_OWN_DISPLAY:-}" ]; then "$@"; return; fi
+  E2E_OWN_DISPLAY=1 "$support/with-xvfb.sh" "$@"
 }
 
-# on_display: the rest of the test runs on an X display; the test is run
-# again under with_display when it has none. For tests that drive windows.
+# on_display: the rest of the test runs on an X server of its own (the test
+# runs again under with_display); the status is the test's.
 on_display() {
-  [ -n "${DISPLAY:-}" ] && return
-  local code=0
-  with_display bash "$0" "$build" || code=$?
-  exit "$code"
-}
-
-# on_own_display: the rest of the test runs on an X server of its own, for a
-# test whose windows carry nothing (no PID) to tell them from the windows of
-# tests running beside it; the status is the test's.
-on_own_display() {
   [ -z "${E2E_OWN_DISPLAY:-}" ] || return 0
   local code=0
-  E2E_OWN_DISPLAY=1 "$support/with-xvfb.sh" bash "$0" "$build" || code=$?
+  with_display bash "$0" "$build" || code=$?
   exit "$code"
 }
 

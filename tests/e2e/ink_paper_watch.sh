@@ -2,9 +2,7 @@
 # edit of the paper's program must still reach the screen: the copy follows
 # the program, not only the framebuffer, viewport and opacity.
 source "$(dirname "$0")/common.sh"
-# The pictures are read from the screen, where a window of a test running
-# beside this one could lie over the show's.
-on_own_display
+on_display
 
 # The data tree as links with a real copy of the programs, the show beside it.
 show_beside_data "$scratch/run"

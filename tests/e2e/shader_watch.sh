@@ -1,9 +1,7 @@
 # Live shaders: with --watch an edited program file is rebuilt while the show
 # runs, and a broken edit leaves the last good program running.
 source "$(dirname "$0")/common.sh"
-# The pictures are read from the screen, where a window of a test running
-# beside this one could lie over the show's.
-on_own_display
+on_display
 
 # The data tree as links, but with real copies of the programs to edit, and
 # the show beside it, since it reads the data next to its executable.

@@ -3,9 +3,7 @@
 # its executable wherever it is started from: this copy, beside a broken data
 # tree, is started in the build folder, whose own data is whole.
 source "$(dirname "$0")/common.sh"
-# The box carries no PID, only its title: on a shared display it could be
-# another test's.
-on_own_display
+on_display
 mkdir "$scratch/broken" && link_data "$scratch/broken" && rm "$scratch/broken/data/glsl/flat.glsl"
 cp "$build/veldmarch" "$scratch/broken/"
 cd "$build"

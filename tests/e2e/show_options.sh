@@ -1,9 +1,7 @@
 # The show's command line through the real program: refused values, a window
 # of the asked size, a start time, a loop, and a start past the music's end.
 source "$(dirname "$0")/common.sh"
-# The pictures are read from the screen, where a window of a test running
-# beside this one could lie over the show's.
-on_own_display
+on_display
 
 # Bad options and values: usage on stderr, exit 2, and no window at all: the
 # cases run without a display, where opening a window would end in 1.
