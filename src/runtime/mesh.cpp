@@ -24,11 +24,6 @@ struct RawLists {
     Vec4 color{1.0f, 1.0f, 1.0f, 1.0f};
 };
 
-// One face corner: position index, texture index, normal index (0 = absent).
-// Read as 64-bit numbers, so an index past 2^32 is out of range instead of
-// wrapping round to a small valid one.
-using Corner = ObjCorner;
-
 class ObjReader {
 public:
     ObjReader(Mesh& mesh, const char* path, float scale, bool toZUp, bool useMaterials)
@@ -44,8 +39,8 @@ private:
     void addPosition(float x, float y, float z);
     void addNormal(float x, float y, float z);
     void setColor(float r, float g, float b);
-    void addFace(const Corner (&corners)[3]);
-    void addCorner(const Corner& corner);
+    void addFace(const ObjCorner (&corners)[3]);
+    void addCorner(const ObjCorner& corner);
     void closeGroup();
 
     Mesh& mesh_;
@@ -114,7 +109,7 @@ bool ObjReader::readVertexData(const char* line) {
 }
 
 bool ObjReader::readFace(const char* line) {
-    Corner c[3]{};
+    ObjCorner c[3]{};
     if (readPlainFace(line, c) ||
         std::sscanf(line, "f %llu %llu %llu", &c[0].position, &c[1].position, &c[2].position) == 3 ||
         std::sscanf(line, "f %llu//%llu  %llu//%llu  %llu//%llu", &c[0].position, &c[0].normal, &c[1].position,
@@ -129,19 +124,19 @@ bool ObjReader::readFace(const char* line) {
     return false;
 }
 
-void ObjReader::addFace(const Corner (&corners)[3]) {
+void ObjReader::addFace(const ObjCorner (&corners)[3]) {
     // Indices must name entries read so far; a broken file ends the program
     // with its name and line instead of reading outside the lists.
-    for (const Corner& c : corners) {
+    for (const ObjCorner& c : corners) {
         if (c.position < 1 || c.position > raw_.positions.size() || c.uv > raw_.uvs.size() ||
             c.normal > raw_.normals.size()) {
             fatalError("OBJ index out of range in %s, line %d\n", path_, lineNumber_);
         }
     }
-    for (const Corner& c : corners) addCorner(c);
+    for (const ObjCorner& c : corners) addCorner(c);
 }
 
-void ObjReader::addCorner(const Corner& c) {
+void ObjReader::addCorner(const ObjCorner& c) {
     mesh_.positions.push_back(raw_.positions[c.position - 1]);
     // A vertex declared before the first Kd has no colour of its own; leaving
     // it out lets the count check below report the file.

@@ -9,7 +9,9 @@
 // convert numbers with strtof, and every other line reads as it always has.
 #pragma once
 
-// One face corner: position, texture and normal index (0 = absent).
+// One face corner: position, texture and normal index (0 = absent). Read as
+// 64-bit numbers, so an index past 2^32 is out of range instead of wrapping
+// round to a small valid one.
 struct ObjCorner {
     unsigned long long position, uv, normal;
 };
