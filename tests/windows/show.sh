@@ -28,7 +28,7 @@ expect_exit "the end of a two-second track" 0 "$code" short
 # Escape ends the show with 0, here while the window is showing the loading.
 start_windows escape "$show" "$show/veldmarch.exe" --window
 pid=$started_pid
-window=$(wait_window Veldmarch $limit)
+window=$(wait_window Veldmarch $limit "$pid")
 if [ -n "$window" ]; then
   focus "$window"
   xdotool key Escape
@@ -45,7 +45,7 @@ copy "broken"
 rm "$folder/broken/data/glsl/flat.glsl"
 start_windows fatal "$folder/broken" "$folder/broken/veldmarch.exe" --window
 pid=$started_pid
-box=$(wait_window Error $limit)
+box=$(wait_window Error $limit "$pid")
 if [ -n "$box" ]; then
   expected="$(printf 'open failed: No such file or directory\n%s\\data\\glsl\\flat.glsl' "$(winepath -w "$folder/broken")")"
   text=$(box_text 60)

@@ -4,12 +4,40 @@ exit_code_bat=$(winepath -w "$here/exit-code.bat")
 
 # start_windows NAME DIR PROGRAM ARGS...: starts PROGRAM in DIR in the
 # background; its stdout goes to $scratch/NAME.out, stderr to NAME.err.
-# Sets started_pid.
+# Sets started_pid once the batch file has started the program, or once Wine
+# has ended without starting it three times. On a busy machine Wine now and
+# then fails to start cmd itself ("ShellExecuteEx failed: Internal error",
+# before the batch file's first line); such a launch never ran the program,
+# so it says nothing about it and is made again. Each failed launch's output
+# is kept in NAME.launches.
 start_windows() {
+  local name=$1 attempt
+  for attempt in 1 2 3; do
+    launch_windows "$@"
+    started "$name" "$started_pid" && return
+    { echo "launch $attempt: Wine ended before it started the program:"; cat "$scratch/$name.out" "$scratch/$name.err"; } \
+      | tr -d '\r' >> "$scratch/$name.launches"
+  done
+}
+
+# launch_windows NAME DIR PROGRAM ARGS...: one launch; sets started_pid.
+launch_windows() {
   local name=$1 dir=$2; shift 2
   (cd "$dir" && exec wine cmd /c "$exit_code_bat" "$(winepath -w "$1")" "${@:2}") \
     > "$scratch/$name.out" 2> "$scratch/$name.err" &
   started_pid=$!
+}
+
+# started NAME PID: waits until the batch file has said it starts the program
+# (true) or Wine has ended without that line (false); true after 900 s
+# without either, for finish_windows to report.
+started() {
+  local deadline=$((SECONDS + 900))
+  until grep -q '^program-start' "$scratch/$1.out" 2>/dev/null; do
+    kill -0 "$2" 2>/dev/null || { grep -q '^program-start' "$scratch/$1.out" 2>/dev/null; return; }
+    [ $SECONDS -lt $deadline ] || return 0
+    sleep 0.1
+  done
 }
 
 # finish_windows NAME PID SECONDS: waits until the program has ended, at most
@@ -33,6 +61,8 @@ finish_windows() {
     else
       echo "(wine ended with $status before the program was started)" >> "$scratch/$name.err"
     fi
+    [ ! -s "$scratch/$name.launches" ] ||
+      echo "(each of the $(grep -c "^launch " "$scratch/$name.launches") launches ended so)" >> "$scratch/$name.err"
   fi
   echo "${code:-none}"
 }
@@ -44,13 +74,15 @@ run_windows() {
   finish_windows "$name" "$started_pid" "$seconds"
 }
 
-# wait_window NAME SECONDS: prints the id of the first X window with that
-# exact name once it is there; nothing when the deadline passed.
+# wait_window NAME SECONDS PID: prints the id of the first X window with that
+# exact name once it is there; nothing when the deadline passed or the
+# process PID (the launch of the program that should show it) has ended.
 wait_window() {
   local deadline=$((SECONDS + $2)) id
   while [ $SECONDS -lt $deadline ]; do
     id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1) || true
     if [ -n "$id" ]; then echo "$id"; return; fi
+    kill -0 "$3" 2>/dev/null || return 0
     sleep 0.2
   done
 }
