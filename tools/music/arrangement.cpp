@@ -174,7 +174,7 @@ void wallKick(Section& s) {
   kick(pt::kickGallop(), 1.3f, 0.25f, 93, 94);
   kick(pt::fourOnTheFloor(), 1.3f, 0.25f, 94, 96);
   kick(pt::halfTimeBoom(), 1.3f, 0.8f, 96, 97);
-  kick(pt::halfTimeThump(), 0.6f, 0.3f, 96, 97);
+  kick(pt::halfTimeThump(), 0.9f, 0.3f, 96, 97);
   kick(pt::fourOnTheFloor(), 1.3f, 0.25f, 97, 99);
 }
 

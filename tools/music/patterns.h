@@ -10,7 +10,7 @@ inline Pattern fourOnTheFloor() { return drums("X...X...X...X..."); }
 inline Pattern flowingKick() { return drums("X..X..X.X..X..X."); }
 inline Pattern kickEighths() { return drums("X.x.X.x.X.x.X.x."); }
 inline Pattern kickAfterDownbeat() { return drums("....X...X...X..."); }
-inline Pattern kickGhosts() { return drums("X..oX..oX.ooX.oo"); }  // four on the floor, ghost notes pushing it on
+inline Pattern kickGhosts() { return drums("X..oX..oX.ooX..."); }  // four on the floor, ghost notes pushing it on
 inline Pattern kickGallop() { return drums("X..oX..oX..oX..o"); }  // a ghost note leading into every beat
 inline Pattern halfTimeBoom() { return drums("X.......X......."); }   // with halfTimeThump(): a kick on every beat
 inline Pattern halfTimeThump() { return drums("....X.......X..."); }  // that leans on one and three
