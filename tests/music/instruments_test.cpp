@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "instruments.h"
@@ -62,6 +63,31 @@ TEST(Instruments, SoundAndStartAndStopWithoutClicks) {
       EXPECT_LE(peakOf(note, end - ms, end), 0.1f * peak) << "stops abruptly";
     }
   }
+}
+
+double energyDb(const StereoBuffer& b, double from, double to) {
+  double e = 0.0;
+  for (size_t i = static_cast<size_t>(from * kSampleRate); i < static_cast<size_t>(to * kSampleRate); ++i) {
+    e += static_cast<double>(b.left[i]) * b.left[i] + static_cast<double>(b.right[i]) * b.right[i];
+  }
+  return 10.0 * std::log10(e + 1e-30);
+}
+
+TEST(Instruments, AChokedKickKeepsItsHitAndStopsBoomingSooner) {
+  StereoBuffer full(kSampleRate), choked(kSampleRate);
+  for (auto [ring, out] : {std::pair{1.0f, &full}, {0.25f, &choked}}) {
+    Voice v;
+    v.toneStart = v.toneEnd = 1.0f;
+    v.ring = ring;
+    kick(v, Canvas{out->left.data(), out->right.data(), 0, static_cast<long long>(out->frames())});
+  }
+  // The first 25 ms, what the ear takes for the hit, stay within a decibel
+  // or two; the body a sixteenth later and on is far quieter.
+  EXPECT_NEAR(energyDb(choked, 0.0, 0.025), energyDb(full, 0.0, 0.025), 2.0);
+  EXPECT_LT(energyDb(choked, 0.1, 0.4), energyDb(full, 0.1, 0.4) - 10.0);
+  size_t end = choked.frames();
+  while (end > 0 && magnitude(choked, end - 1) == 0.0f) --end;
+  EXPECT_LE(peakOf(choked, end - kSampleRate / 1000, end), 0.1f * peakOf(choked, 0, end)) << "stops abruptly";
 }
 
 double correlation(const std::vector<float>& x, size_t from, size_t length, int lag) {

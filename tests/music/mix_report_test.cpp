@@ -79,6 +79,15 @@ TEST_F(MixReport, TheWallStandsWellAboveTheStormAndIsNotItsNarrowestSection) {
   EXPECT_GE(wall.sideToMidAbove150Db, storm.sideToMidAbove150Db);
 }
 
+TEST_F(MixReport, TheWallIsASectionAndNotALouderLoop) {
+  // Its bars move on from phrase to phrase and within them: at least seven
+  // of the thirteen differ from each other (kAlikeBars) ...
+  const SectionFigures& wall = section("wall");
+  EXPECT_GE(wall.bars.distinct, 7);
+  // ... and its sound keeps changing like the busiest sections of the song.
+  EXPECT_LE(wall.fluxRank, 3);
+}
+
 TEST_F(MixReport, TheWallsBedIsAsWideAsTheRestOfTheSong) {
   // Above the centred kick and bass, the climax is spread like the other
   // sections (-4 .. -7 dB), not a narrow block in the middle.

@@ -109,6 +109,30 @@ TEST(PlayPart, OnlyNotesMarkedToGlideSlideAndSpreadNotesAlternateSides) {
   }
 }
 
+TEST(PlayPart, AGateChopsHeldNotesButLeavesTheTunesOwnAttacks) {
+  const Song song = smallSong();
+  // A held A4, then C5 struck on a step where the gate rests, then a rest
+  // in the tune that the gate must not fill.
+  const Part part = Part(Track::Lead, melody("A4 - - - - - - - C5 - - - . . . ."))
+                        .level(0.5f)
+                        .gate(drums("X.x.X-....o.X.X."));
+  const struct {
+    double beat, length;
+    int pitch;
+    float velocity;
+  } expected[] = {{0.0, 0.25, 69, 0.5f},  {0.5, 0.25, 69, 0.35f}, {1.0, 0.5, 69, 0.5f},
+                  {2.0, 0.25, 72, 0.5f},  {2.5, 0.25, 72, 0.2f}};
+  std::vector<Note> notes = playPart(song, part, 0.0, 4.0);
+  ASSERT_EQ(notes.size(), std::size(expected));
+  for (size_t i = 0; i < notes.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_DOUBLE_EQ(notes[i].beat, expected[i].beat);
+    EXPECT_DOUBLE_EQ(notes[i].length, expected[i].length);
+    EXPECT_DOUBLE_EQ(notes[i].pitch, expected[i].pitch);
+    EXPECT_FLOAT_EQ(notes[i].velocity, expected[i].velocity);
+  }
+}
+
 TEST(Sequence, AChordHeldThroughASectionChangeIsNotStruckAgain) {
   const Part pad(Track::Pad, chordSteps("c---------------"));
   const double cut = 2.6 * 60.0 / 145.0;  // mid-bar, mid-chord

@@ -2,6 +2,7 @@
 // what the tracks play there. Bars are absolute (bar 0 starts the song; see
 // veldmarchBars for where each bar falls); a part plays from the first
 // sixteenth at or after its section's start up to the section's end.
+#include <utility>
 #include <vector>
 
 #include "melodies.h"
@@ -73,7 +74,7 @@ Section park() {
 Section dusk() {
   return {"dusk", 69.4, {
       // The section starts on the last sixteenth of bar 41.
-      Part(T::Stab, pt::lastSixteenthChord()).level(0.7f).tone(0.25f).spread(0.4f).bars(41, 42),
+      Part(T::Stab, pt::lastSixteenthChord()).level(0.7f).tone(0.25f).spread(0.8f).bars(41, 42),
       Part(T::Lead, md::theme()).anchor(36).level(0.6f).tone(0.3f).bars(36, 44),
       Part(T::Pad, pt::heldChord()).level(0.55f).tone(0.45f, 0.3f),
       Part(T::Bass, pt::heldRoot()).level(0.45f).tone(0.25f, 0.1f),
@@ -154,82 +155,117 @@ std::vector<Part> wallGroove() {
   };
 }
 
-// What runs through the whole wall: the kick on every beat for the cubes, a
-// pad fanned out across the stereo field whose filter opens over each
-// phrase, and the hits that start the first and the third phrase.
-void wallFrame(Section& s) {
-  s.parts.push_back(Part(T::Kick, pt::fourOnTheFloor()).level(1.15f).tone(1.0f));
-  s.parts.push_back(Part(T::Impact, pt::downbeat()).level(1.0f).tone(0.8f).bars(85, 86));
-  s.parts.push_back(Part(T::Impact, pt::downbeat()).level(0.8f).tone(0.6f).bars(93, 94));
-  s.parts.push_back(Part(T::Pad, pt::heldChord()).level(0.5f).tone(0.5f, 1.0f).spread(0.9f).bars(85, 89));
-  s.parts.push_back(Part(T::Pad, pt::heldChord()).level(0.6f).tone(0.15f, 0.9f).spread(0.9f).bars(89, 93));
-  s.parts.push_back(Part(T::Pad, pt::heldChord()).level(0.5f).tone(0.7f, 1.0f).spread(0.9f).bars(93, 99));
+// The kick on every beat for the cubes, choked to a tight thump with little
+// drive so that the bass and the chords speak between the beats and every
+// bar keeps its own colour. Only the first downbeat booms out after the
+// silence; the drummer's figure changes with the phrase: half time for the
+// answer and the break, ghost notes pushing the build, a gallop into the lift.
+void wallKick(Section& s) {
+  auto kick = [&s](Pattern figure, float level, float ring, int from, int to) {
+    s.parts.push_back(Part(T::Kick, std::move(figure)).level(level).tone(1.0f).ring(ring).bars(from, to));
+  };
+  kick(pt::downbeat(), 1.3f, 1.0f, 85, 86);
+  kick(pt::kickAfterDownbeat(), 1.3f, 0.25f, 85, 86);
+  kick(pt::fourOnTheFloor(), 1.3f, 0.25f, 86, 89);
+  kick(pt::halfTimeBoom(), 1.3f, 0.8f, 89, 91);
+  kick(pt::halfTimeThump(), 0.9f, 0.3f, 89, 91);
+  kick(pt::fourOnTheFloor(), 1.3f, 0.25f, 91, 92);
+  kick(pt::kickGhosts(), 1.3f, 0.25f, 92, 93);
+  kick(pt::kickGallop(), 1.3f, 0.25f, 93, 94);
+  kick(pt::fourOnTheFloor(), 1.3f, 0.25f, 94, 96);
+  kick(pt::halfTimeBoom(), 1.3f, 0.8f, 96, 97);
+  kick(pt::halfTimeThump(), 0.9f, 0.3f, 96, 97);
+  kick(pt::fourOnTheFloor(), 1.3f, 0.25f, 97, 99);
 }
 
-// First phrase, iv-VI-VII-i: the hook over the full groove, the bass moving
-// from offbeats to octave jumps, a pushed clap and a fill into the second
-// phrase.
+// What runs through the whole wall besides the kick: chords struck with
+// the beat, a pad fanned out across the stereo field whose filter opens
+// over each phrase, and the hits that start the first and the third phrase.
+void wallFrame(Section& s) {
+  // Chords struck with every beat, but not where the floor drops to half
+  // time, in the build or in the break.
+  for (auto [from, to] : {std::pair{85, 89}, {91, 92}, {93, 96}, {97, 99}}) {
+    s.parts.push_back(Part(T::Stab, pt::beatChords()).level(1.6f).tone(0.6f).spread(0.6f).bars(from, to));
+  }
+  s.parts.push_back(Part(T::Impact, pt::downbeat()).level(1.15f).tone(0.8f).bars(85, 86));
+  s.parts.push_back(Part(T::Impact, pt::downbeat()).level(0.9f).tone(0.6f).bars(93, 94));
+  s.parts.push_back(Part(T::Pad, pt::heldChord()).level(0.77f).tone(0.5f, 1.0f).spread(0.9f).bars(85, 89));
+  s.parts.push_back(Part(T::Pad, pt::heldChord()).level(0.91f).tone(0.15f, 0.9f).spread(0.9f).bars(89, 93));
+  s.parts.push_back(Part(T::Pad, pt::heldChord()).level(0.77f).tone(0.7f, 1.0f).spread(0.9f).bars(93, 99));
+}
+
+// First phrase, iv-VI-VII-i: the hook on a gated lead over the full groove,
+// the bass moving from offbeats to octave jumps, a pushed clap and a fill
+// into the second phrase.
 void wallHook(Section& s) {
-  s.parts.push_back(Part(T::Lead, md::hook()).anchor(85).level(0.7f).tone(0.85f).bars(85, 89));
-  s.parts.push_back(Part(T::Hat, pt::sixteenthHats()).level(0.55f).tone(0.6f).spread(1.0f).bars(85, 89));
-  s.parts.push_back(Part(T::OpenHat, pt::openOffbeats()).level(0.12f).tone(0.5f).spread(0.8f).bars(85, 89));
-  s.parts.push_back(Part(T::Stab, pt::liftStabs()).level(0.3f).tone(0.5f, 0.8f).spread(1.0f).bars(85, 89));
-  s.parts.push_back(Part(T::Arp, pt::wallArp()).transpose(24).level(0.4f).tone(0.6f, 1.0f).spread(1.0f).bars(85, 89));
-  s.parts.push_back(Part(T::Clap, pt::backbeat()).level(1.0f).tone(0.35f).bars(85, 88));
-  s.parts.push_back(Part(T::Clap, pt::pushedBackbeat()).level(1.0f).tone(0.35f).bars(88, 89));
-  s.parts.push_back(Part(T::Bass, pt::offbeatBass()).level(0.4f).tone(0.6f).bars(85, 87));
-  s.parts.push_back(Part(T::Bass, pt::octaveBass()).level(0.4f).tone(0.65f).bars(87, 89));
-  s.parts.push_back(Part(T::Snare, pt::fill()).level(0.8f).tone(0.4f).bars(88, 89));
+  s.parts.push_back(Part(T::Lead, md::hook()).anchor(85).level(0.41f).tone(0.85f).gate(pt::trancegate()).bars(85, 89));
+  s.parts.push_back(Part(T::Hat, pt::sixteenthHats()).level(0.92f).tone(0.6f).spread(0.8f).bars(85, 89));
+  s.parts.push_back(Part(T::OpenHat, pt::openOffbeats()).level(0.14f).tone(0.5f).spread(0.8f).bars(85, 89));
+  s.parts.push_back(Part(T::Stab, pt::liftStabs()).level(0.35f).tone(0.5f, 0.8f).spread(1.0f).bars(85, 89));
+  s.parts.push_back(Part(T::Arp, pt::wallArp()).transpose(24).level(0.46f).tone(0.6f, 1.0f).spread(1.0f).bars(85, 89));
+  s.parts.push_back(Part(T::Clap, pt::backbeat()).level(1.15f).tone(0.35f).bars(85, 88));
+  s.parts.push_back(Part(T::Clap, pt::pushedBackbeat()).level(1.15f).tone(0.35f).bars(88, 89));
+  s.parts.push_back(Part(T::Bass, pt::offbeatBass()).level(0.46f).tone(0.6f).bars(85, 87));
+  s.parts.push_back(Part(T::Bass, pt::octaveBass()).level(0.46f).tone(0.65f).bars(87, 89));
+  s.parts.push_back(Part(T::Snare, pt::fill()).level(0.92f).tone(0.4f).bars(88, 89));
 }
 
 // Second phrase, bII-VI-v-III: the floor drops to half time under dark held
-// chords, the hook is answered in long notes over the counter-line, then
-// clockwork, hats, a snare run and stuttering chords brighten and build.
+// chords and a skittering top, the hook is answered on the gated lead over
+// the counter-line plucked on the arpeggio synth; then clockwork, hats, a
+// snare run and stuttering chords brighten, and the bass leaves the build
+// to a roll and a riser.
 void wallAnswer(Section& s) {
-  s.parts.push_back(Part(T::Lead, md::hookAnswer()).anchor(89).level(0.65f).tone(0.5f, 0.95f).bars(89, 93));
+  s.parts.push_back(Part(T::Lead, md::hookAnswer()).anchor(89).level(0.36f).tone(0.5f, 0.95f).gate(pt::trancegate()).bars(89, 93));
   // The counter-line answers the tune, leaving the second bar to it alone.
-  s.parts.push_back(Part(T::Keys, md::counterLine()).anchor(89).level(0.85f).tone(0.6f).spread(0.9f).bars(89, 90));
-  s.parts.push_back(Part(T::Keys, md::counterLine()).anchor(89).level(0.85f).tone(0.6f).spread(0.9f).bars(91, 93));
-  s.parts.push_back(Part(T::Clap, pt::halfTime()).level(1.0f).tone(0.7f).bars(89, 91));
-  s.parts.push_back(Part(T::Clap, pt::backbeat()).level(1.0f).tone(0.35f).bars(91, 92));
-  s.parts.push_back(Part(T::Bass, pt::octaveBass()).level(0.42f).tone(0.3f, 0.5f).bars(89, 91));
-  s.parts.push_back(Part(T::Bass, pt::offbeatBass()).level(0.4f).tone(0.5f, 0.7f).bars(91, 93));
-  s.parts.push_back(Part(T::Tick, pt::clockwork()).transpose(36).level(0.4f, 0.6f).spread(0.8f).bars(91, 93));
-  s.parts.push_back(Part(T::Hat, pt::sixteenthHats()).level(0.4f, 0.7f).tone(0.5f, 0.9f).spread(1.0f).bars(91, 93));
-  s.parts.push_back(Part(T::OpenHat, pt::openOffbeats()).level(0.2f, 0.3f).tone(0.7f).spread(0.8f).bars(91, 93));
-  s.parts.push_back(Part(T::Stab, pt::stutterStabs()).level(0.18f, 0.28f).tone(0.3f, 0.8f).spread(1.0f).bars(91, 93));
-  s.parts.push_back(Part(T::Snare, pt::snareRun()).level(0.5f).tone(0.4f).bars(91, 92));
-  s.parts.push_back(Part(T::Snare, pt::rollSixteenths()).level(0.4f, 0.8f).tone(0.4f).bars(92, 93));
-  s.parts.push_back(Part(T::Riser, riserNote()).level(0.5f).tone(1.0f).bars(92, 93));
+  s.parts.push_back(Part(T::Arp, md::counterLine()).anchor(89).level(0.69f).tone(0.6f).spread(0.9f).bars(89, 90));
+  s.parts.push_back(Part(T::Arp, md::counterLine()).anchor(89).level(0.69f).tone(0.6f).spread(0.9f).bars(91, 93));
+  s.parts.push_back(Part(T::Clap, pt::halfTime()).level(1.15f).tone(0.7f).bars(89, 91));
+  s.parts.push_back(Part(T::Clap, pt::backbeat()).level(1.15f).tone(0.35f).bars(91, 92));
+  s.parts.push_back(Part(T::Hat, pt::shaker()).level(0.69f).tone(0.3f).spread(0.8f).bars(89, 91));
+  s.parts.push_back(Part(T::OpenHat, pt::skitterHats()).level(0.58f).tone(0.6f).spread(0.6f).bars(89, 91));
+  s.parts.push_back(Part(T::Bass, pt::heldRoot()).level(0.48f).tone(0.3f, 0.5f).bars(90, 91));
+  s.parts.push_back(Part(T::Bass, pt::offbeatBass()).level(0.46f).tone(0.5f).bars(91, 92));
+  s.parts.push_back(Part(T::Tick, pt::clockwork()).transpose(36).level(0.46f, 0.69f).spread(0.8f).bars(91, 93));
+  s.parts.push_back(Part(T::Hat, pt::sixteenthHats()).level(0.69f, 1.04f).tone(0.5f, 0.9f).spread(0.8f).bars(91, 93));
+  s.parts.push_back(Part(T::OpenHat, pt::openOffbeats()).level(0.23f, 0.35f).tone(0.7f).spread(0.8f).bars(91, 93));
+  s.parts.push_back(Part(T::Stab, pt::stutterStabs()).level(0.21f, 0.32f).tone(0.3f, 0.8f).spread(1.0f).bars(91, 93));
+  s.parts.push_back(Part(T::Snare, pt::snareRun()).level(0.58f).tone(0.4f).bars(91, 92));
+  s.parts.push_back(Part(T::Snare, pt::rollSixteenths()).level(0.46f, 0.92f).tone(0.4f).bars(92, 93));
+  s.parts.push_back(Part(T::Riser, riserNote()).level(0.58f).tone(1.0f).bars(92, 93));
 }
 
 // Third phrase: the hook lifted a minor third (iv-VI-VII of C minor) over
-// stuttering chords, bright hats, the counter-line and a falling arpeggio.
-// The Bb turns Neapolitan; on the E7 the groove breaks off under a long
-// fill while the tune falls to the G sharp, and the whole wall comes back
-// on A, where the lasers take over.
+// stuttering chords, bright hats, the counter-line and a falling arpeggio,
+// the bass rolling in the middle bar. The Bb turns Neapolitan; on the E7 the
+// groove breaks off to half time under a long fill while the tune falls to
+// the G sharp.
 void wallLift(Section& s) {
-  s.parts.push_back(Part(T::Lead, md::hook()).anchor(85).transpose(3).level(0.7f).tone(0.9f).bars(93, 96));
-  s.parts.push_back(Part(T::Lead, md::wallPeak()).anchor(96).level(0.75f).tone(0.95f).bars(96, 97));
-  s.parts.push_back(Part(T::Lead, md::wallPeak()).anchor(96).level(0.75f).tone(0.75f).bars(97, 99));
-  s.parts.push_back(Part(T::Keys, md::counterLine()).anchor(93).transpose(3).level(0.85f).tone(0.8f).spread(0.8f).bars(93, 96));
-  s.parts.push_back(Part(T::Keys, md::counterLine()).anchor(93).level(0.85f).tone(0.8f).spread(0.8f).bars(96, 97));
-  s.parts.push_back(Part(T::Hat, pt::sixteenthHats()).level(0.7f).tone(0.9f).spread(1.0f).bars(93, 96));
-  s.parts.push_back(Part(T::OpenHat, pt::openOffbeats()).level(0.25f).tone(0.8f).spread(0.8f).bars(93, 96));
-  s.parts.push_back(Part(T::Stab, pt::stutterStabs()).level(0.18f).tone(0.7f, 0.9f).spread(1.0f).bars(93, 96));
-  s.parts.push_back(Part(T::Arp, pt::cascadeArp()).transpose(12).level(0.45f).tone(0.7f).spread(1.0f).bars(93, 96));
-  s.parts.push_back(Part(T::Clap, pt::backbeat()).level(1.0f).tone(0.35f).bars(93, 95));
-  s.parts.push_back(Part(T::Clap, pt::halfTime()).level(1.0f).tone(0.6f).bars(95, 96));
-  s.parts.push_back(Part(T::Bass, pt::octaveBass()).level(0.4f).tone(0.55f).bars(93, 96));
-  s.parts.push_back(Part(T::Snare, pt::longFill()).level(0.8f).tone(0.4f).bars(96, 97));
-  // Home: the groove once more under a closing filter, the clap in half
-  // time, so that the lasers' open hats and backbeat lift it again.
-  s.parts.push_back(Part(T::Bass, pt::drivingBass()).level(0.38f).tone(0.5f).bars(97, 99));
-  s.parts.push_back(Part(T::Hat, pt::sixteenthHats()).level(0.45f).tone(0.3f).spread(1.0f).bars(97, 99));
-  s.parts.push_back(Part(T::OpenHat, pt::openOffbeats()).level(0.12f).tone(0.4f).spread(0.8f).bars(97, 99));
-  s.parts.push_back(Part(T::Stab, pt::liftStabs()).level(0.3f).tone(0.7f, 0.4f).spread(1.0f).bars(97, 99));
-  s.parts.push_back(Part(T::Arp, pt::cascadeArp()).transpose(12).level(0.4f).tone(0.6f, 0.3f).spread(1.0f).bars(97, 99));
-  s.parts.push_back(Part(T::Clap, pt::halfTime()).level(1.0f).tone(0.6f).bars(97, 99));
+  s.parts.push_back(Part(T::Lead, md::hook()).anchor(85).transpose(3).level(0.41f).tone(0.9f).gate(pt::trancegate()).bars(93, 96));
+  s.parts.push_back(Part(T::Lead, md::wallPeak()).anchor(96).level(0.48f).tone(0.95f).gate(pt::trancegate()).bars(96, 97));
+  s.parts.push_back(Part(T::Arp, md::counterLine()).anchor(93).transpose(3).level(0.69f).tone(0.8f).spread(0.8f).bars(93, 96));
+  s.parts.push_back(Part(T::Arp, md::counterLine()).anchor(93).level(0.69f).tone(0.8f).spread(0.8f).bars(96, 97));
+  s.parts.push_back(Part(T::Hat, pt::sixteenthHats()).level(1.15f).tone(0.9f).spread(0.8f).bars(93, 96));
+  s.parts.push_back(Part(T::OpenHat, pt::openOffbeats()).level(0.29f).tone(0.8f).spread(0.8f).bars(93, 96));
+  s.parts.push_back(Part(T::Stab, pt::stutterStabs()).level(0.21f).tone(0.7f, 0.9f).spread(1.0f).bars(93, 96));
+  s.parts.push_back(Part(T::Arp, pt::cascadeArp()).transpose(12).level(0.52f).tone(0.7f).spread(1.0f).bars(93, 96));
+  s.parts.push_back(Part(T::Clap, pt::backbeat()).level(1.15f).tone(0.35f).bars(93, 95));
+  s.parts.push_back(Part(T::Clap, pt::halfTime()).level(1.15f).tone(0.6f).bars(95, 96));
+  s.parts.push_back(Part(T::Bass, pt::octaveBass()).level(0.46f).tone(0.55f).bars(93, 94));
+  s.parts.push_back(Part(T::Bass, pt::rollingBass()).level(0.46f).tone(0.55f).bars(94, 95));
+  s.parts.push_back(Part(T::Bass, pt::octaveBass()).level(0.46f).tone(0.55f).bars(95, 96));
+  s.parts.push_back(Part(T::Snare, pt::longFill()).level(0.92f).tone(0.4f).bars(96, 97));
+}
+
+// Home: the hook's opening once more over A minor, landing on the A the
+// lasers take over, the groove under a closing filter with no hats and the
+// clap in half time, so that the lasers' open hats and backbeat lift it again.
+void wallHome(Section& s) {
+  s.parts.push_back(Part(T::Lead, md::wallPeak()).anchor(96).level(0.48f).tone(0.75f).gate(pt::trancegate()).bars(97, 99));
+  s.parts.push_back(Part(T::Bass, pt::drivingBass()).level(0.44f).tone(0.5f).bars(97, 99));
+  s.parts.push_back(Part(T::Stab, pt::liftStabs()).level(0.35f).tone(0.7f, 0.4f).spread(1.0f).bars(97, 99));
+  s.parts.push_back(Part(T::Arp, pt::cascadeArp()).transpose(12).level(0.46f).tone(0.6f, 0.3f).spread(1.0f).bars(97, 99));
+  s.parts.push_back(Part(T::Clap, pt::halfTime()).level(1.15f).tone(0.6f).bars(97, 99));
 }
 
 // The climax: thirteen bars and the downbeat of the fourteenth, in three
@@ -237,10 +273,12 @@ void wallLift(Section& s) {
 // for the cubes.
 Section wall() {
   Section s{"wall", beatToSeconds(340), {}};
+  wallKick(s);
   wallFrame(s);
   wallHook(s);
   wallAnswer(s);
   wallLift(s);
+  wallHome(s);
   return s;
 }
 
@@ -294,7 +332,7 @@ Section grill() {
       Part(T::Arp, pt::slowArp()).transpose(12).level(0.3f, 0.15f).tone(0.3f, 0.15f).spread(0.5f).bars(105, 112),
       // The last A minor, struck after a beat's breath.
       Part(T::Pad, pt::lastChord()).level(0.6f).tone(0.35f).bars(113, 114),
-      Part(T::Stab, pt::lastChord()).level(0.6f).tone(0.4f).spread(0.4f).bars(113, 114),
+      Part(T::Stab, pt::lastChord()).level(0.6f).tone(0.4f).spread(0.8f).bars(113, 114),
       Part(T::Bass, pt::lastRoot()).level(0.45f).tone(0.1f).bars(113, 114),
       Part(T::Impact, pt::downbeat()).level(0.8f).tone(0.4f).bars(113, 114),
   }};

@@ -15,9 +15,13 @@ void kick(const Voice& v, const Canvas& c) {
   // The body settles on A1, the key's root, so it never beats against the bass.
   const double startHz = 150.0 + 160.0 * tone, endHz = 55.0;
   const float sweep = std::exp(-1.0f / ((0.032f - 0.008f * tone) * kSampleRate));
-  const float fall = fallCoefficient(0.45 + 0.15 * tone);
+  // The ring sets the body's length. A choked kick (ring below 1) keeps its
+  // knock and most of its sub but is driven less: a tight thump that stops
+  // booming through the sixteenths and leaves the bars' harmony to the
+  // chords rather than to its own overtones.
+  const float fall = fallCoefficient((0.45 + 0.15 * tone) * v.ring);
   const long long attack = kSampleRate / 1000, hold = static_cast<long long>((0.015 + 0.015 * tone) * kSampleRate);
-  const float drive = 1.2f + 2.6f * tone, makeup = 1.0f / saturate(drive);
+  const float drive = 1.2f + 2.6f * tone * std::min(1.0f, v.ring), makeup = 1.0f / saturate(drive);
   Sine body;
   Noise noise(v.seed);
   OnePole clickFilter;
@@ -28,10 +32,12 @@ void kick(const Voice& v, const Canvas& c) {
   // body (C1, the relative major's root, which sits in every chord of the
   // key but the dominant), felt more than heard.
   Sine sub;
-  Hit subEnv(0.004, 0.35);
+  // Choking shortens the sub far less than the body, so the tight kick
+  // still carries the floor.
+  Hit subEnv(0.004, 0.35 * std::sqrt(std::max(v.ring, 0.35f)));
   const float subLevel = 0.55f * tone * tone;
   float sweepLevel = 1.0f, amp = 0.0f;
-  for (long long n = 0; amp > 1e-4f || n < hold; ++n) {
+  for (long long n = 0; amp > 1e-4f || n < hold || (subLevel > 0.0f && !subEnv.finished()); ++n) {
     if (c.pastEnd(v.start + n)) break;
     amp = n < attack ? static_cast<float>(n) / attack : (n < hold ? 1.0f : amp * fall);
     sweepLevel *= sweep;

@@ -19,6 +19,7 @@ struct Voice {
   float toneStart = 0.5f;
   float toneEnd = 0.5f;
   float pan = 0.0f;          // -1 left .. +1 right
+  float ring = 1.0f;         // how long a drum rings against its natural length
   uint32_t seed = 1;
 };
 
@@ -53,7 +54,7 @@ inline void panGains(float pan, float& left, float& right) {
 }
 
 // Drums (drums.cpp)
-void kick(const Voice&, const Canvas&);     // tone: 0 round and short .. 1 hard, driven, long
+void kick(const Voice&, const Canvas&);     // tone: 0 round and short .. 1 hard, driven, long; ring below 1: choked, less driven
 void snare(const Voice&, const Canvas&);    // tone: 0 tight .. 1 long noisy tail
 void clap(const Voice&, const Canvas&);     // tone: 0 dry .. 1 longer tail
 void hat(const Voice&, const Canvas&);      // tone: 0 closed and dull .. 1 open and bright

@@ -9,6 +9,11 @@ namespace veldmarch::music::patterns {
 inline Pattern fourOnTheFloor() { return drums("X...X...X...X..."); }
 inline Pattern flowingKick() { return drums("X..X..X.X..X..X."); }
 inline Pattern kickEighths() { return drums("X.x.X.x.X.x.X.x."); }
+inline Pattern kickAfterDownbeat() { return drums("....X...X...X..."); }
+inline Pattern kickGhosts() { return drums("X..oX..oX.ooX..."); }  // four on the floor, ghost notes pushing it on
+inline Pattern kickGallop() { return drums("X..oX..oX..oX..o"); }  // a ghost note leading into every beat
+inline Pattern halfTimeBoom() { return drums("X.......X......."); }   // with halfTimeThump(): a kick on every beat
+inline Pattern halfTimeThump() { return drums("....X.......X..."); }  // that leans on one and three
 
 // Snare and clap
 inline Pattern backbeat() { return drums("....X.......X..."); }
@@ -25,6 +30,8 @@ inline Pattern snareRun() { return drums("..o...o...x.xxXX"); }  // ghost notes 
 inline Pattern offbeatHats() { return drums("..x...x...x...x."); }
 inline Pattern sixteenthHats() { return drums("oxXxoxXxoxXxoxXo"); }
 inline Pattern shaker() { return drums("oxoooxoooxoooxox"); }
+inline Pattern skitterHats() { return drums("o.x.o.xxo.x.oxxx"); }  // over a half-time floor
+inline Pattern trancegate() { return drums("X.xX.xX.X.xX.xX."); }  // chops a held lead into sixteenths
 inline Pattern openOffbeats() { return drums("..X...X...X...X."); }
 inline Pattern clockwork() { return drums("XoxoxoxoXoxoxoxx"); }
 inline Pattern downbeat() { return drums("X..............."); }
@@ -46,6 +53,7 @@ inline Pattern octaveBass() { return chordSteps("..R...O...R...O."); }
 // Chords
 inline Pattern heldChord() { return chordSteps("c---------------"); }
 inline Pattern offbeatStabs() { return chordSteps("..C...C...C...C."); }
+inline Pattern beatChords() { return chordSteps("C...C...C...C..."); }  // struck with the kick
 inline Pattern liftStabs() { return chordSteps("C--C--C--C--C-C-"); }
 inline Pattern lastChord() { return chordSteps("C-------........"); }
 inline Pattern shards() { return chordSteps("C-.C.CC.C.C.CC.C"); }

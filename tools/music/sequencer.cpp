@@ -35,7 +35,9 @@ class PartPlayer {
  public:
   PartPlayer(const Part& part, double from, double to) : part_(part), from_(from), to_(to) {}
 
-  void step(double beat, const Step& s, const Chord& chord) {
+  void step(double beat, const Step& s, const Chord& chord, const Step* gate) {
+    if (gate != nullptr && s.kind == StepKind::Hold) return chop(beat, *gate);
+    gated_.clear();
     if (s.kind == StepKind::Rest) close(beat, false);
     if (s.kind != StepKind::On) return;
     std::vector<int> pitches = resolvePitches(s, chord, part_.shift);
@@ -44,6 +46,19 @@ class PartPlayer {
     double glideFrom = s.glide && legato ? open_.front().pitch : -1.0;
     close(beat, false);
     for (int p : pitches) open_.push_back(start(beat, p, glideFrom, s.velocity));
+  }
+
+  // A held note under a gate: let go where the gate rests, struck again
+  // where it strikes, for as long as the tune holds it.
+  void chop(double beat, const Step& gate) {
+    if (gate.kind == StepKind::Hold) return;
+    if (!open_.empty()) {
+      gated_.clear();
+      for (const Note& n : open_) gated_.push_back(static_cast<int>(n.pitch));
+    }
+    close(beat, false);
+    if (gate.kind != StepKind::On) return;
+    for (int p : gated_) open_.push_back(start(beat, p, -1.0, gate.velocity));
   }
 
   std::vector<Note> finish(double endBeat) {
@@ -65,6 +80,7 @@ class PartPlayer {
     n.velocity = velocity * ramp(part_.levelFrom, part_.levelTo, beat);
     n.toneStart = ramp(part_.toneFrom, part_.toneTo, beat);
     n.pan = (count_++ % 2 == 0 ? -1.0f : 1.0f) * part_.panSpread;
+    n.ring = part_.ringScale;
     return n;
   }
 
@@ -89,6 +105,7 @@ class PartPlayer {
   const Part& part_;
   double from_, to_;
   std::vector<Note> open_, done_;
+  std::vector<int> gated_;  // the pitches a gate let go while the tune holds them
   unsigned count_ = 0;
 };
 
@@ -158,7 +175,8 @@ std::vector<Note> playPart(const Song& song, const Part& part, double from, doub
     for (int s = 0; s < song.bars.stepsInBar(bar); ++s) {
       double beat = song.bars.barStart(bar) + static_cast<double>(s) / kStepsPerBeat;
       if (beat >= last - kEpsilon) break;
-      player.step(beat, part.pattern.at(bar - part.anchorBar, s), chord);
+      const Step* gate = part.gateRhythm ? &part.gateRhythm->at(bar - part.anchorBar, s) : nullptr;
+      player.step(beat, part.pattern.at(bar - part.anchorBar, s), chord, gate);
     }
   }
   return clipToStart(player.finish(last), first);

@@ -17,6 +17,7 @@ struct Note {
   float velocity = 1.0f;
   float toneStart = 0.5f, toneEnd = 0.5f;
   float pan = 0.0f;
+  float ring = 1.0f;  // the part's ring scale
   bool cutAtStart = false;  // began before its section and was moved to the section start
   bool cutAtEnd = false;    // was still held when its section ended
 };

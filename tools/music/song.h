@@ -5,6 +5,7 @@
 
 #include <array>
 #include <climits>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -35,9 +36,16 @@ struct Part {
   Part& anchor(int bar) { anchorBar = bar; return *this; }
   Part& transpose(int semitones) { shift = semitones; return *this; }
   Part& spread(float pan) { panSpread = pan; return *this; }
+  // How long a drum rings against its natural length: a kick choked to a
+  // thump (below 1) or left to boom (above 1).
+  Part& ring(float scale) { ringScale = scale; return *this; }
   // Keeps playing past the section's end until this bar starts: a riser
   // that runs into the first hit of the next section.
   Part& runsInto(int bar) { intoBar = bar; return *this; }
+  // Chops held notes to a drum rhythm: where the rhythm rests the note is
+  // let go, where it strikes a note still held in the tune is struck again
+  // at that step's accent (a trance gate written into the score).
+  Part& gate(Pattern rhythm) { gateRhythm = std::move(rhythm); return *this; }
 
   Track track;
   Pattern pattern;
@@ -47,7 +55,9 @@ struct Part {
   int anchorBar = 0;                     // bar in which the pattern's first bar plays
   int shift = 0;
   float panSpread = 0.0f;                // successive notes alternate left and right
+  float ringScale = 1.0f;
   int intoBar = -1;                      // negative: stops at the section's end
+  std::optional<Pattern> gateRhythm;     // anchored like the pattern
 };
 
 // A stretch of the song that goes with one stretch of the picture. It runs

@@ -15,6 +15,7 @@ Voice voiceFor(const Note& note, uint32_t seed) {
   v.toneStart = note.toneStart;
   v.toneEnd = note.toneEnd;
   v.pan = note.pan;
+  v.ring = note.ring;
   v.seed = seed;
   return v;
 }
