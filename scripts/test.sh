@@ -40,11 +40,13 @@ if command -v ccache >/dev/null; then
 fi
 
 # One X server for the whole suite; the end-to-end scripts start their own.
+# ctest_args (a list) picks the tests, by default all of them.
+ctest_args=()
 run_suite() {
   local dir=$1; shift
   cmake -S . -B "$dir" "${launcher[@]}" "$@"
   cmake --build "$dir" -j"$jobs"
-  (cd "$dir" && ../tests/support/with-xvfb.sh ctest --output-on-failure -j"$jobs")
+  (cd "$dir" && ../tests/support/with-xvfb.sh ctest --output-on-failure -j"$jobs" ${ctest_args[@]+"${ctest_args[@]}"})
 }
 
 # The Windows release: the cross build, the zip, and its checks under Wine on
@@ -70,6 +72,8 @@ run_suite build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo
 if $quick; then stage "done"; exit 0; fi
 stage "sanitizer build (ASan + UBSan)"
 # The generators are not instrumented and make the same bytes: take them over.
+# Tests labelled plain run nothing instrumented; the normal build ran them.
+ctest_args=(-LE plain)
 run_suite build-sanitize -DCMAKE_BUILD_TYPE=Debug -DVELDMARCH_SANITIZE=ON -DVELDMARCH_DATA_FROM="$PWD/build-test/data"
 stage "Windows build and release checks (Wine)"
 run_windows_checks
