@@ -33,8 +33,11 @@ trap "exit 143" TERM INT HUP
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 pass() { echo "  ok    $*"; passed=$((passed + 1)); }
 source "$here/wine.sh"
-# The reader of the error box's text, a Windows program of its own.
+# Two Windows programs of our own: the launcher that reports the exit code
+# Windows gives a program, and the reader of the error box's text.
+run_program_exe=$scratch/run-program.exe
 box_text_exe=$scratch/box-text.exe
+x86_64-w64-mingw32-gcc-posix -O2 -Wall -Wextra -Werror "$here/run-program.c" -o "$run_program_exe"
 x86_64-w64-mingw32-gcc-posix -O2 -Wall -Wextra -Werror "$here/box-text.c" -o "$box_text_exe"
 
 wine wineboot --init > /dev/null 2>&1

@@ -1,15 +1,14 @@
 # Starting Windows programs under Wine and learning their exit code, for the
 # Windows checks. Sourced by run.sh.
-exit_code_bat=$(winepath -w "$here/exit-code.bat")
 
 # start_windows NAME DIR PROGRAM ARGS...: starts PROGRAM in DIR in the
 # background; its stdout goes to $scratch/NAME.out, stderr to NAME.err.
-# Sets started_pid once the batch file has started the program, or once Wine
-# has ended without starting it three times. On a busy machine Wine now and
-# then fails to start cmd itself ("ShellExecuteEx failed: Internal error",
-# before the batch file's first line); such a launch never ran the program,
-# so it says nothing about it and is made again. Each failed launch's output
-# is kept in NAME.launches.
+# Sets started_pid once run-program.exe has started the program, or once Wine
+# has ended without starting it three times. Now and then Wine fails to
+# create a process ("ShellExecuteEx failed: Internal error", "File not
+# found." for a file that is there), on a busy machine and on a quiet one;
+# such a launch never ran the program, so it says nothing about it and is
+# made again. Each failed launch's output is kept in NAME.launches.
 start_windows() {
   local name=$1 attempt
   for attempt in 1 2 3; do
@@ -23,12 +22,12 @@ start_windows() {
 # launch_windows NAME DIR PROGRAM ARGS...: one launch; sets started_pid.
 launch_windows() {
   local name=$1 dir=$2; shift 2
-  (cd "$dir" && exec wine cmd /c "$exit_code_bat" "$(winepath -w "$1")" "${@:2}") \
+  (cd "$dir" && exec wine "$run_program_exe" "$(winepath -w "$1")" "${@:2}") \
     > "$scratch/$name.out" 2> "$scratch/$name.err" &
   started_pid=$!
 }
 
-# started NAME PID: waits until the batch file has said it starts the program
+# started NAME PID: waits until run-program.exe has said it started the program
 # (true) or Wine has ended without that line (false); true after 900 s
 # without either, for finish_windows to report.
 started() {
