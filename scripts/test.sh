@@ -46,7 +46,7 @@ run_suite() {
   local dir=$1; shift
   cmake -S . -B "$dir" "${launcher[@]}" "$@"
   cmake --build "$dir" -j"$jobs"
-  (cd "$dir" && ../tests/support/with-xvfb.sh ctest --output-on-failure -j"$jobs" ${ctest_args[@]+"${ctest_args[@]}"})
+  (cd "$dir" && ../tests/support/with-xvfb.sh ctest --output-on-failure -j"$jobs" "${ctest_args[@]}")
 }
 
 # The Windows release: the cross build, the zip, and its checks under Wine on
