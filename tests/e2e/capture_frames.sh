@@ -1,5 +1,6 @@
 # The capture tool renders frames, ranges, videos and benchmarks off screen.
 source "$(dirname "$0")/common.sh"
+on_display
 cd "$build"
 capture() { with_display ./veldmarch-capture "$@"; }
 

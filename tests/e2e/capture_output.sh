@@ -3,6 +3,7 @@
 # exit 1, with no half-written file left; an output option the run would not
 # use is a usage error; times too small for a double never end the tool.
 source "$(dirname "$0")/common.sh"
+on_display
 # The tool's own exit code in code.txt, whatever runs it. LIMIT caps the size
 # of any file it writes, in KiB, as a full disk would: the write fails with
 # EFBIG instead of a signal.

@@ -2,6 +2,7 @@
 # show's track and on the wall clock, and refuses a time it cannot reach
 # before it renders anything.
 source "$(dirname "$0")/common.sh"
+on_display
 cd "$build"
 capture() { with_display "$build/veldmarch-capture" --size 160x90 "$@"; }
 refused() { local code=0; "$@" 2> "$scratch/err.txt" || code=$?; [ $code = 2 ] || fail "$* ended with $code, not 2"; }

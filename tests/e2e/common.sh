@@ -42,7 +42,9 @@ with_display() {
 }
 
 # on_display: the rest of the test runs on an X server of its own (the test
-# runs again under with_display); the status is the test's.
+# runs again under with_display); the status is the test's. Its programs then
+# run one after another on that server, which starts once for the test
+# instead of once for each program.
 on_display() {
   [ -z "${E2E_OWN_DISPLAY:-}" ] || return 0
   local code=0

@@ -4,6 +4,7 @@
 # the moments that draw it with the capture tool (in the sanitizer build the
 # same run is watched by ASan and UBSan).
 source "$(dirname "$0")/common.sh"
+on_display
 
 # A line past any fixed buffer: text at byte 999 and beyond is still comment.
 long_comment() { printf '#%0998d%s %03000d\n' 0 "$1" 0; }

@@ -3,6 +3,7 @@
 # the wall clock, says why in one line naming the file, and Escape still ends
 # it with code 0. A missing file is the silent show it always was.
 source "$(dirname "$0")/common.sh"
+on_display
 tone() { ffmpeg -nostdin -v error -f lavfi -i "sine=frequency=440:duration=2" "$@"; }
 
 # Starts the show, waits until it has loaded, then presses Escape in its own
