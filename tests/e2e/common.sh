@@ -26,6 +26,15 @@ show_beside_data() {
   cp "$build/veldmarch" "$1/"
 }
 
+# show_frame SIZE TIME: the path of the frame the e2e.show_frames fixture
+# captured at that size and music time (ctest runs the fixture first, also
+# for a single scene check); fails when it is not there.
+show_frame() {
+  local path="$build/e2e-frames/$1/$2.png"
+  [ -s "$path" ] || fail "no frame $path: run the test through ctest, which captures it first"
+  echo "$path"
+}
+
 # own_programs DIR: the program files of DIR's linked data tree become real
 # copies, for a test that edits them while the show watches.
 own_programs() { rm -r "$1/data/glsl" && cp -r "$build/data/glsl" "$1/data/glsl"; }

@@ -2,7 +2,6 @@
 # band; and without its wall image the scene still draws everything else.
 source "$(dirname "$0")/common.sh"
 cd "$build"
-capture() { with_display ./veldmarch-capture "$@"; }
 # Grey-level spread and peak of a region: a built wall is full of contrast.
 spread() { convert "$1" -crop "$2" -colorspace gray -format '%[fx:standard_deviation]' info:; }
 peak() { convert "$1" -crop "$2" -colorspace gray -format '%[fx:maxima]' info:; }
@@ -11,11 +10,11 @@ wall=1280x260+0+300      # where the wall and its reflection stand at 150.3 s
 sky=200x100+540+20       # background above the horizon
 credits=480x32+400+640   # the middle of the credits band
 
-capture --at 150.3 --out "$scratch/full.png"
-above "$(spread "$scratch/full.png" $wall)" 0.1 || fail "no wall at 150.3 s"
-above "$(peak "$scratch/full.png" $credits)" 0.7 || fail "no credits at 150.3 s"
+full=$(show_frame 1280x720 150.3)
+above "$(spread "$full" $wall)" 0.1 || fail "no wall at 150.3 s"
+above "$(peak "$full" $credits)" 0.7 || fail "no credits at 150.3 s"
 # The dark green-grey background: green above red above blue, nowhere near black.
-read -r r g b < <(convert "$scratch/full.png" -crop $sky -format '%[fx:mean.r] %[fx:mean.g] %[fx:mean.b]\n' info:)
+read -r r g b < <(convert "$full" -crop $sky -format '%[fx:mean.r] %[fx:mean.g] %[fx:mean.b]\n' info:)
 awk -v r="$r" -v g="$g" -v b="$b" 'BEGIN { exit !(g > r && r > b && b > 0.1 && g < 0.3) }' ||
     fail "background is $r $g $b at 150.3 s"
 

@@ -3,9 +3,7 @@
 # fixed place, the set fills the right of the frame beside the end text with
 # trees and hills rather than a flat sheet, and the sky above is night.
 source "$(dirname "$0")/common.sh"
-cd "$build"
-with_display ./veldmarch-capture --size 1280x720 --at 186 --out "$scratch/" >/dev/null
-frame="$scratch/186.png"
+frame=$(show_frame 1280x720 186)
 # fx expression over a region of the frame.
 measure() { convert "$frame" -crop "$1" -format "%[fx:$2]" info:; }
 above() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'; }

@@ -2,10 +2,10 @@
 # complete, the shards cover the screen until they fall and uncover the end
 # scene, and the closing words stand on the last shot.
 source "$(dirname "$0")/common.sh"
-cd "$build"
-with_display ./veldmarch-capture --size 1280x720 --at 168 --at 170 --at 176 --at 185 --out "$scratch/" >/dev/null
 # Grey level of a region: mean or maximum, 0 to 1.
-level() { convert "$scratch/$1.png" -crop "$2" -colorspace Gray -format "%[fx:$3]" info:; }
+declare -A frame
+for t in 168 170 176 185; do frame[$t]=$(show_frame 1280x720 $t); done
+level() { convert "${frame[$1]}" -crop "$2" -colorspace Gray -format "%[fx:$3]" info:; }
 above() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'; }
 
 # The end of line 0's stroke, (-0.5, 0.8) in scene units.
