@@ -3,7 +3,6 @@
 # the wall clock, says why in one line naming the file, and Escape still ends
 # it with code 0. A missing file is the silent show it always was.
 source "$(dirname "$0")/common.sh"
-on_display
 tone() { ffmpeg -nostdin -v error -f lavfi -i "sine=frequency=440:duration=2" "$@"; }
 
 # Starts the show, waits until it has loaded, then presses Escape in its own
@@ -32,6 +31,9 @@ INNER
 # what | how the music file is made (in the run folder; no '|' in it) | the
 # reason in the line, or nothing for no line
 # One row: the show's run and its line; a message on stdout when it fails.
+# Each row's show gets an X server of its own: on a shared one, once a key
+# went to a window already gone (an X error), the next rows' shows ended as
+# soon as they came up, as if Escape were still held down.
 check_row() {
   with_display bash "$scratch/escape.sh" "$run" < /dev/null || { echo "the show failed"; return; }
   local code said
