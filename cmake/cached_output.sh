@@ -39,28 +39,25 @@ generate() {
 
 deliver() { mkdir -p "$dest" && cp -R "$1/files/." "$dest/"; }
 
-if [ "$cache" = off ]; then
-  work=$(mktemp -d)
-  trap 'rm -rf "$work"' EXIT
-  generate "$work" "$@"
-  deliver "$work"
-  exit 0
+# A hit copies the entry; a miss (or no cache) runs the generator in a fresh
+# folder, inside the cache so that storing it is one rename.
+entry=""
+if [ "$cache" != off ]; then
+  entry="$cache/$(key "$@")"
+  if [ -d "$entry" ]; then
+    cat "$entry/said.txt"
+    echo "(from the data cache: $entry)"
+    touch "$entry"
+    deliver "$entry"
+    exit 0
+  fi
+  mkdir -p "$cache"
 fi
-
-entry="$cache/$(key "$@")"
-if [ -d "$entry" ]; then
-  cat "$entry/said.txt"
-  echo "(from the data cache: $entry)"
-  touch "$entry"
-  deliver "$entry"
-  exit 0
-fi
-
-mkdir -p "$cache"
-work=$(mktemp -d "$cache/.new.XXXXXX")
+if [ -n "$entry" ]; then work=$(mktemp -d "$cache/.new.XXXXXX"); else work=$(mktemp -d); fi
 trap 'rm -rf "$work"' EXIT
 generate "$work" "$@"
 deliver "$work"
+[ -n "$entry" ] || exit 0
 # Another build may have stored the same entry meanwhile: its bytes are the
 # same, so whichever rename lands first stays.
 mv -T "$work" "$entry" 2> /dev/null || true
