@@ -28,6 +28,7 @@ struct SpotArrays {
     std::vector<float> uvs;        // 8 floats a spot
     std::vector<Vec2> centers;
     std::vector<float> factors;
+    std::vector<ScissorBox> boxes;  // the mask pixels each spot can add to
 } spots;
 
 void makeRoomForSpots(size_t count) {
@@ -38,6 +39,7 @@ void makeRoomForSpots(size_t count) {
     spots.positions.resize(count * 12);
     spots.centers.resize(count);
     spots.factors.resize(count);
+    spots.boxes.resize(count);
 }
 
 std::vector<int> parentsOf(const InkTree& tree) {
@@ -62,7 +64,8 @@ InkBlot::InkBlot(const InkBlotSettings& s)
 // The nodes are stored depth-first in pre-order, the order the spots are
 // drawn in, and a parent comes before its children: one pass in store order
 // places every spot from its parent's centre.
-InkRect InkBlot::placeSpots(float time, float growth) const {
+InkRect InkBlot::placeSpots(float time, float growth, const Mat4& matrix, const int viewport[4],
+                           const ScissorBox& within) const {
     InkRect bounds = emptyInkRect();
     for (size_t i = 0; i < tree.nodes.size(); ++i) {
         const Vec2 parent = i == 0 ? Vec2{0.0f, 0.0f} : spots.centers[static_cast<size_t>(parents[i])];
@@ -76,28 +79,23 @@ InkRect InkBlot::placeSpots(float time, float growth) const {
         std::copy(quad.positions, quad.positions + 12, &spots.positions[i * 12]);
         spots.centers[i] = c;
         spots.factors[i] = spot.factor;
+        spots.boxes[i] = inkSpotBox(spot, matrix, viewport, within);
     }
     return bounds;
 }
 
-void InkBlot::drawSpots(GLint factorLocation, const ScissorBox& within) const {
-    const ScissorBox& b = within;
-    glScissor(b.x, b.y, b.width, b.height);
+void InkBlot::drawSpots(GLint factorLocation) const {
     glEnable(GL_SCISSOR_TEST);
     glEnableVertexAttribArray(kSlotPosition);
     glVertexAttribPointer(kSlotPosition, 3, GL_FLOAT, GL_FALSE, 0, spots.positions.data());
     glEnableVertexAttribArray(kSlotTexCoord);
     glVertexAttribPointer(kSlotTexCoord, 2, GL_FLOAT, GL_FALSE, 0, spots.uvs.data());
-    bool shut = false;
     for (size_t i = 0; i < tree.nodes.size(); ++i) {
-        // A spot that adds nothing (its opacity clamps to 0 and the blend
-        // adds 0) gets an empty scissor box: its square is not shaded, the
-        // draw itself stays.
-        const bool adds = spots.factors[i] > 0.0f;
-        if (adds == shut) {
-            shut = !adds;
-            glScissor(b.x, b.y, adds ? b.width : 0, adds ? b.height : 0);
-        }
+        // Only the pixels the spot can change are shaded: none for a spot
+        // that adds nothing, and not the corners of its square beyond the
+        // blob's round ink. The draw itself stays.
+        const ScissorBox& b = spots.boxes[i];
+        glScissor(b.x, b.y, b.width, b.height);
         glUniform1f(factorLocation, spots.factors[i]);
         glDrawArrays(GL_QUADS, static_cast<GLint>(i * 4), 4);
     }
@@ -118,11 +116,11 @@ InkRect InkBlot::renderTree(float time, float growth, const ScissorBox* within) 
     glEnable(GL_TEXTURE_2D);
     glBindTexture(GL_TEXTURE_2D, inkShared.textures[kInkBlobTexture]->id);
     glUniform1i(p->uniform("tex"), 0);
-    const InkRect bounds = placeSpots(time, growth);
     GLint v[4];
     glGetIntegerv(GL_VIEWPORT, v);
+    const InkRect bounds = placeSpots(time, growth, m, v, within ? *within : ScissorBox{v[0], v[1], v[2], v[3]});
     // u_factor is looked up once per tree rather than once per spot.
-    drawSpots(p->uniform("u_factor"), within ? *within : ScissorBox{v[0], v[1], v[2], v[3]});
+    drawSpots(p->uniform("u_factor"));
     glUseProgram(0);
     setBlendMode(kBlendOff);
     return bounds;

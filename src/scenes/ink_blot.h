@@ -48,10 +48,12 @@ public:
 
 private:
     // Where each spot of the tree lands at (time, growth), in drawing order,
-    // into the shared spot arrays; returns the rectangle the spots that add
-    // ink cover, in tree units.
-    InkRect placeSpots(float time, float growth) const;
-    void drawSpots(GLint factorLocation, const ScissorBox& within) const;
+    // and the pixels of within (in the viewport's window pixels) it can add
+    // to, into the shared spot arrays; returns the rectangle the spots that
+    // add ink cover, in tree units.
+    InkRect placeSpots(float time, float growth, const Mat4& matrix, const int viewport[4],
+                       const ScissorBox& within) const;
+    void drawSpots(GLint factorLocation) const;
 
     // Each node's parent (the root's is 0, itself): worked out at load so the
     // spots can be placed in one pass in drawing order.

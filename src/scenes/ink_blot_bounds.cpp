@@ -176,3 +176,28 @@ ScissorBox inkVisibleMaskBox(const Mat4& placement, int maskSize) {
     return {static_cast<int>(left), static_cast<int>(bottom), static_cast<int>(right - left),
             static_cast<int>(top - bottom)};
 }
+
+ScissorBox inkSpotBox(const InkSpot& spot, const Mat4& treeMatrix, const int viewport[4], const ScissorBox& within) {
+    const ScissorBox none = {within.x, within.y, 0, 0};
+    if (spot.factor <= 0.0f) return none;
+    const float* m = treeMatrix.m;
+    if (m[3] != 0.0f || m[7] != 0.0f || m[15] != 1.0f) return within;
+    // The spot's texture coordinates are pulled in by 0.001 across its width
+    // (quadVertices): the image spans 0.998 of the side there, so the ink
+    // reaches a little farther in the spot's units than its own fraction.
+    const float reach = kInkBlobReach * spot.side / 0.998f;
+    const Vec3 c = transformPoint(treeMatrix, spot.center.x, spot.center.y);
+    // An affine matrix takes the ink's disc to an ellipse with these half-extents.
+    const float ex = reach * std::hypot(m[0], m[4]), ey = reach * std::hypot(m[1], m[5]);
+    const auto pixel = [viewport](int axis, float ndc) {
+        return static_cast<float>(viewport[axis]) + (ndc + 1.0f) * 0.5f * static_cast<float>(viewport[2 + axis]);
+    };
+    const float grow = 2.0f;
+    const float left = std::max(std::floor(pixel(0, c.x - ex)) - grow, static_cast<float>(within.x));
+    const float bottom = std::max(std::floor(pixel(1, c.y - ey)) - grow, static_cast<float>(within.y));
+    const float right = std::min(std::ceil(pixel(0, c.x + ex)) + grow, static_cast<float>(within.x + within.width));
+    const float top = std::min(std::ceil(pixel(1, c.y + ey)) + grow, static_cast<float>(within.y + within.height));
+    if (!(right > left && top > bottom)) return none;
+    return {static_cast<int>(left), static_cast<int>(bottom), static_cast<int>(right - left),
+            static_cast<int>(top - bottom)};
+}

@@ -39,6 +39,19 @@ struct ScissorBox {
 // grown by two pixels; width and height are 0 when nothing is covered.
 ScissorBox inkCompositeScissor(const InkRect& uvBounds, const Mat4& placement, const int viewport[4]);
 
+// How far the blob image's ink reaches from the image's centre, as a fraction
+// of its side, counting the texel past the last inked one that a linear fetch
+// blends in: every fetch farther out reads texels of 0 only, so a spot adds
+// nothing to the mask there. The shipped image is held to it by a test.
+constexpr float kInkBlobReach = 0.513f;
+
+// The part of within (window pixels of the viewport x, y, width, height) that
+// one spot, placed by treeMatrix, can add to: the box round the blob's round
+// ink, grown by two pixels for rasterisation and rounding; the corners of the
+// spot's square beyond it add 0. Width and height are 0 for a spot whose
+// factor adds nothing (its opacity clamps to 0) and for a box outside within.
+ScissorBox inkSpotBox(const InkSpot& spot, const Mat4& treeMatrix, const int viewport[4], const ScissorBox& within);
+
 // The part of the mask (maskSize texels square) the composite can read: the
 // unit quad, placed by placement, may reach past the edges of the screen, and
 // mask texels that land off screen are never sampled, so spots need not be

@@ -1,7 +1,9 @@
+#include <SOIL/SOIL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "scenes/ink_blot_bounds.h"
 #include "scenes/ink_blot_tree.h"
@@ -163,6 +165,106 @@ TEST(InkBlotBounds, VisibleMaskBoxHoldsEveryTexelTheScreenSamples) {
             EXPECT_LT(box.height, kMask) << "blot 6 skips the mask above the screen";
         }
     }
+}
+
+// A linear fetch at a texture position reads the texels whose centres lie
+// less than one texel away on each axis. Every texel of the shipped blob
+// image that holds ink must lie so far inside the reach that no fetch
+// beyond it reads one.
+TEST(InkBlotBounds, BlobImageInkLiesWithinItsReach) {
+    const std::string path = std::string(VELDMARCH_BUILT_DATA) + "/ink/blob.png";
+    int w = 0, h = 0, channels = 0;
+    unsigned char* pixels = SOIL_load_image(path.c_str(), &w, &h, &channels, 1);
+    ASSERT_NE(pixels, nullptr) << path;
+    ASSERT_EQ(w, h) << "the blob's reach is a fraction of a square image's side";
+    double farthest = 0.0;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            if (pixels[y * w + x] == 0) continue;
+            const double dx = x + 0.5 - w / 2.0, dy = y + 0.5 - h / 2.0;
+            farthest = std::max(farthest, std::sqrt(dx * dx + dy * dy) + std::sqrt(2.0));
+        }
+    }
+    SOIL_free_image_data(pixels);
+    EXPECT_GT(farthest, 0.0) << "the blob holds ink";
+    EXPECT_LE(farthest, kInkBlobReach * w) << "ink " << farthest << " texels from the centre";
+}
+
+// The spot boxes leave out only pixels where the blob adds nothing: every
+// pixel whose centre the spot's square covers within the blob's reach lies
+// in the box, for spots of each blot's turn, on the mask and in a viewport
+// that does not start at 0.
+TEST(InkBlotBounds, SpotBoxHoldsEveryPixelTheBlobCanInk) {
+    struct Viewport {
+        int v[4];
+    };
+    const Viewport viewports[] = {{{0, 0, 1024, 1024}}, {{7, 40, 1280, 720}}};
+    const InkSpot spots[] = {{{0.1f, -0.2f}, 0.3f, 0.6f}, {{-0.02f, 0.04f}, 0.05f, 1.3f}, {{0.0f, 0.0f}, 1.1f, 0.2f}};
+    for (int k = 0; k < kInkBlotCount; ++k) {
+        const Mat4 m = inkTreeMatrix(kInkBlotSettings[k]);
+        for (const Viewport& vp : viewports) {
+            const int* v = vp.v;
+            const ScissorBox whole = {v[0], v[1], v[2], v[3]};
+            for (const InkSpot& spot : spots) {
+                const ScissorBox b = inkSpotBox(spot, m, v, whole);
+                // The pixels round the turned square, which it cannot leave.
+                const float cx = m.m[0] * spot.center.x + m.m[4] * spot.center.y + m.m[12];
+                const float cy = m.m[1] * spot.center.x + m.m[5] * spot.center.y + m.m[13];
+                const float r = spot.side * 0.75f;
+                const auto lo = [](float ndc, int o, int n) { return std::max(o, o + static_cast<int>((ndc + 1.0f) * 0.5f * n)); };
+                const auto hi = [](float ndc, int o, int n) { return std::min(o + n, o + static_cast<int>((ndc + 1.0f) * 0.5f * n) + 1); };
+                int inked = 0;
+                for (int py = lo(cy - r, v[1], v[3]); py < hi(cy + r, v[1], v[3]); ++py) {
+                    for (int px = lo(cx - r, v[0], v[2]); px < hi(cx + r, v[0], v[2]); ++px) {
+                        // The pixel centre in device units, back to the tree's by
+                        // the turn's transpose, then to the spot's texture position.
+                        const float nx = (static_cast<float>(px - v[0]) + 0.5f) / static_cast<float>(v[2]) * 2.0f - 1.0f - m.m[12];
+                        const float ny = (static_cast<float>(py - v[1]) + 0.5f) / static_cast<float>(v[3]) * 2.0f - 1.0f - m.m[13];
+                        const float dx = m.m[0] * nx + m.m[1] * ny - spot.center.x;
+                        const float dy = m.m[4] * nx + m.m[5] * ny - spot.center.y;
+                        if (std::fabs(dx) > spot.side / 2.0f || std::fabs(dy) > spot.side / 2.0f) continue;
+                        const float u = dx / spot.side * 0.998f, t = dy / spot.side * 1.002f;
+                        if (std::sqrt(u * u + t * t) > kInkBlobReach) continue;
+                        ++inked;
+                        ASSERT_TRUE(px >= b.x && px < b.x + b.width && py >= b.y && py < b.y + b.height)
+                            << "blot " << k << " spot side " << spot.side << " pixel " << px << ", " << py;
+                    }
+                }
+                EXPECT_GT(inked, 0) << "blot " << k << " spot side " << spot.side;
+            }
+        }
+    }
+}
+
+// What the boxes save: the corners of a turned square beyond the round ink,
+// and everything for a spot that adds nothing or lies outside within.
+TEST(InkBlotBounds, SpotBoxLeavesOutWhatAddsNothing) {
+    const int mask[4] = {0, 0, 1024, 1024};
+    const ScissorBox whole = {0, 0, 1024, 1024};
+    const Mat4 turned = rotate(Mat4(1.0f), 45.0f, {0.0f, 0.0f, -1.0f});
+    const InkSpot spot = {{0.0f, 0.0f}, 0.5f, 0.7f};
+    const ScissorBox b = inkSpotBox(spot, turned, mask, whole);
+    // The square turned by 45 degrees spans 0.5 * sqrt(2) device units, 362 pixels.
+    EXPECT_LT(b.width, 300) << "the box is the ink's, not the turned square's";
+    EXPECT_GT(b.width, 262) << "the ink spans 0.5 * 2 * 0.513 / 0.998 device units, 263 pixels";
+    EXPECT_EQ(b.width, b.height);
+
+    struct Case {
+        InkSpot spot;
+        ScissorBox within;
+    };
+    const Case empty[] = {
+        {{{0.0f, 0.0f}, 0.5f, 0.0f}, whole},                   // a factor of 0 adds nothing
+        {{{0.0f, 0.0f}, 0.5f, -0.3f}, whole},                  // nor does a pulse below 0
+        {{{0.0f, 0.0f}, 0.5f, 0.7f}, {900, 900, 100, 100}},    // the ink does not reach within
+    };
+    for (const Case& c : empty) {
+        const ScissorBox e = inkSpotBox(c.spot, turned, mask, c.within);
+        EXPECT_EQ(e.width * e.height, 0) << "factor " << c.spot.factor << " within " << c.within.x;
+    }
+    const ScissorBox clipped = inkSpotBox(spot, turned, mask, {600, 0, 424, 1024});
+    EXPECT_EQ(clipped.x, 600);
+    EXPECT_EQ(clipped.x + clipped.width, b.x + b.width);
 }
 
 }  // namespace
