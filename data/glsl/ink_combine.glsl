@@ -44,10 +44,14 @@ float paperGrain(vec2 p) {
 }
 
 void main() {
-    // Spots reaching past the mask's border would end in a straight cut;
-    // thinning the mask towards the border rounds the ink off instead.
-    vec2 border = min(v_uv, 1.0 - v_uv);
-    float thin = smoothstep(0.0, 0.09, min(border.x * 2.0, border.y));
+    // Spots reaching past the mask's border would end in a straight cut, and
+    // where they have filled the mask a fade parallel to the border still
+    // draws one. The fade follows a rounded outline instead, wavering with a
+    // slow noise, so ink that reaches the border ends in an uneven, curved rim.
+    vec2 border = min(v_uv, 1.0 - v_uv) * vec2(2.0, 1.0);
+    float inset = min(min(border.x, border.y), 0.3 - length(max(vec2(0.3) - border, 0.0)));
+    float waver = (vnoise(v_uv * vec2(10.0, 5.0)) - 0.5) * 0.12;
+    float thin = smoothstep(0.0, 0.07, inset + waver);
     float mask = texture(fBlot, v_uv).r * u_blotscale * thin;
     vec2 o = u_ovlmat * (v_uv - 0.5) + 0.5;
     // Most of the quad is bare paper: leave it before the costly part.
