@@ -28,6 +28,26 @@ void widenAxis(float& lo, float& hi, float margin) {
     }
 }
 
+// The window pixel coordinate of a device coordinate on one axis (0 x, 1 y)
+// of the viewport x, y, width, height.
+float windowPixel(const int viewport[4], int axis, float ndc) {
+    return static_cast<float>(viewport[axis]) + (ndc + 1.0f) * 0.5f * static_cast<float>(viewport[2 + axis]);
+}
+
+// The whole pixels that a rectangle in window pixels touches, grown by two
+// for linear fetches and rounding, cut to limits; empty (width and height 0,
+// at limits' corner) when nothing is left.
+ScissorBox grownPixelBox(const InkRect& r, const ScissorBox& limits) {
+    const float grow = 2.0f;
+    const float left = std::max(std::floor(r.x0) - grow, static_cast<float>(limits.x));
+    const float bottom = std::max(std::floor(r.y0) - grow, static_cast<float>(limits.y));
+    const float right = std::min(std::ceil(r.x1) + grow, static_cast<float>(limits.x + limits.width));
+    const float top = std::min(std::ceil(r.y1) + grow, static_cast<float>(limits.y + limits.height));
+    if (!(right > left && top > bottom)) return {limits.x, limits.y, 0, 0};
+    return {static_cast<int>(left), static_cast<int>(bottom), static_cast<int>(right - left),
+            static_cast<int>(top - bottom)};
+}
+
 // drawUnitQuad pulls its texture corners by 0.001: u runs 0.001..0.999 and
 // v -0.001..1.001 across the quad's -0.5..0.5. The quad position of (u, v).
 Vec2 quadPosition(float u, float v) {
@@ -103,20 +123,12 @@ ScissorBox inkCompositeScissor(const InkRect& uvBounds, const Mat4& placement, c
         for (float v : vs) {
             const Vec2 q = quadPosition(u, v);
             const Vec3 p = transformPoint(placement, q.x, q.y);
-            const float x = static_cast<float>(viewport[0]) + (p.x / p.z + 1.0f) * 0.5f * static_cast<float>(viewport[2]);
-            const float y = static_cast<float>(viewport[1]) + (p.y / p.z + 1.0f) * 0.5f * static_cast<float>(viewport[3]);
+            const float x = windowPixel(viewport, 0, p.x / p.z), y = windowPixel(viewport, 1, p.y / p.z);
             if (isEmpty(win)) win = {x, y, x, y};
             include(win, x, y);
         }
     }
-    const float grow = 2.0f;
-    const float left = std::max(std::floor(win.x0) - grow, static_cast<float>(viewport[0]));
-    const float bottom = std::max(std::floor(win.y0) - grow, static_cast<float>(viewport[1]));
-    const float right = std::min(std::ceil(win.x1) + grow, static_cast<float>(viewport[0] + viewport[2]));
-    const float top = std::min(std::ceil(win.y1) + grow, static_cast<float>(viewport[1] + viewport[3]));
-    if (right <= left || top <= bottom) return {viewport[0], viewport[1], 0, 0};
-    return {static_cast<int>(left), static_cast<int>(bottom), static_cast<int>(right - left),
-            static_cast<int>(top - bottom)};
+    return grownPixelBox(win, {viewport[0], viewport[1], viewport[2], viewport[3]});
 }
 
 namespace {
@@ -167,19 +179,12 @@ ScissorBox inkVisibleMaskBox(const Mat4& placement, int maskSize) {
         if (isEmpty(uv)) uv = {u, v, u, v};
         include(uv, u, v);
     }
-    const float size = static_cast<float>(maskSize), grow = 2.0f;
-    const float left = std::max(std::floor(uv.x0 * size) - grow, 0.0f);
-    const float bottom = std::max(std::floor(uv.y0 * size) - grow, 0.0f);
-    const float right = std::min(std::ceil(uv.x1 * size) + grow, size);
-    const float top = std::min(std::ceil(uv.y1 * size) + grow, size);
-    if (right <= left || top <= bottom) return {0, 0, 0, 0};
-    return {static_cast<int>(left), static_cast<int>(bottom), static_cast<int>(right - left),
-            static_cast<int>(top - bottom)};
+    const float size = static_cast<float>(maskSize);
+    return grownPixelBox({uv.x0 * size, uv.y0 * size, uv.x1 * size, uv.y1 * size}, {0, 0, maskSize, maskSize});
 }
 
 ScissorBox inkSpotBox(const InkSpot& spot, const Mat4& treeMatrix, const int viewport[4], const ScissorBox& within) {
-    const ScissorBox none = {within.x, within.y, 0, 0};
-    if (spot.factor <= 0.0f) return none;
+    if (spot.factor <= 0.0f) return {within.x, within.y, 0, 0};
     const float* m = treeMatrix.m;
     if (m[3] != 0.0f || m[7] != 0.0f || m[15] != 1.0f) return within;
     // The spot's texture coordinates are pulled in by 0.001 across its width
@@ -189,15 +194,7 @@ ScissorBox inkSpotBox(const InkSpot& spot, const Mat4& treeMatrix, const int vie
     const Vec3 c = transformPoint(treeMatrix, spot.center.x, spot.center.y);
     // An affine matrix takes the ink's disc to an ellipse with these half-extents.
     const float ex = reach * std::hypot(m[0], m[4]), ey = reach * std::hypot(m[1], m[5]);
-    const auto pixel = [viewport](int axis, float ndc) {
-        return static_cast<float>(viewport[axis]) + (ndc + 1.0f) * 0.5f * static_cast<float>(viewport[2 + axis]);
-    };
-    const float grow = 2.0f;
-    const float left = std::max(std::floor(pixel(0, c.x - ex)) - grow, static_cast<float>(within.x));
-    const float bottom = std::max(std::floor(pixel(1, c.y - ey)) - grow, static_cast<float>(within.y));
-    const float right = std::min(std::ceil(pixel(0, c.x + ex)) + grow, static_cast<float>(within.x + within.width));
-    const float top = std::min(std::ceil(pixel(1, c.y + ey)) + grow, static_cast<float>(within.y + within.height));
-    if (!(right > left && top > bottom)) return none;
-    return {static_cast<int>(left), static_cast<int>(bottom), static_cast<int>(right - left),
-            static_cast<int>(top - bottom)};
+    const InkRect ink = {windowPixel(viewport, 0, c.x - ex), windowPixel(viewport, 1, c.y - ey),
+                         windowPixel(viewport, 0, c.x + ex), windowPixel(viewport, 1, c.y + ey)};
+    return grownPixelBox(ink, within);
 }

@@ -208,14 +208,13 @@ TEST(InkBlotBounds, SpotBoxHoldsEveryPixelTheBlobCanInk) {
             for (const InkSpot& spot : spots) {
                 const ScissorBox b = inkSpotBox(spot, m, v, whole);
                 // The pixels round the turned square, which it cannot leave.
-                const float cx = m.m[0] * spot.center.x + m.m[4] * spot.center.y + m.m[12];
-                const float cy = m.m[1] * spot.center.x + m.m[5] * spot.center.y + m.m[13];
-                const float r = spot.side * 0.75f;
-                const auto lo = [](float ndc, int o, int n) { return std::max(o, o + static_cast<int>((ndc + 1.0f) * 0.5f * n)); };
-                const auto hi = [](float ndc, int o, int n) { return std::min(o + n, o + static_cast<int>((ndc + 1.0f) * 0.5f * n) + 1); };
+                const Vec2 c = maskUv(m, spot.center.x, spot.center.y);
+                const float r = spot.side * 0.75f / 2.0f;  // in texture units of the viewport
+                const auto lo = [](float uv, int o, int n) { return std::max(o, o + static_cast<int>(uv * n)); };
+                const auto hi = [](float uv, int o, int n) { return std::min(o + n, o + static_cast<int>(uv * n) + 1); };
                 int inked = 0;
-                for (int py = lo(cy - r, v[1], v[3]); py < hi(cy + r, v[1], v[3]); ++py) {
-                    for (int px = lo(cx - r, v[0], v[2]); px < hi(cx + r, v[0], v[2]); ++px) {
+                for (int py = lo(c.y - r, v[1], v[3]); py < hi(c.y + r, v[1], v[3]); ++py) {
+                    for (int px = lo(c.x - r, v[0], v[2]); px < hi(c.x + r, v[0], v[2]); ++px) {
                         // The pixel centre in device units, back to the tree's by
                         // the turn's transpose, then to the spot's texture position.
                         const float nx = (static_cast<float>(px - v[0]) + 0.5f) / static_cast<float>(v[2]) * 2.0f - 1.0f - m.m[12];
