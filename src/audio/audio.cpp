@@ -94,13 +94,6 @@ bool audioInit(int frequency) {
 
 void audioThreadDone() { SDL_TLSCleanup(); }
 
-AudioStream audioStreamCreateFile(const char* path) {
-    if (playback.device == 0) return 0;
-    DecodedAudio decoded;
-    if (!decodeMp3(path, decoded)) return 0;
-    return audioStreamCreate(std::move(decoded));
-}
-
 AudioStream audioStreamCreate(DecodedAudio&& decoded) {
     if (playback.device == 0 || decoded.rate != playback.rate || decoded.samples.empty()) return 0;
     // One stream at a time: a new one replaces the old.

@@ -24,12 +24,9 @@ bool audioInit(int frequency);
 // A thread other than the main one that called audioInit calls this before it
 // ends: the audio library keeps storage for every thread that called it.
 void audioThreadDone();
-// Decodes the MP3 at path (gapless: the encoder's delay and padding are
-// dropped, so frame 0 is the track's first sample). 0 on any failure,
-// including a rate other than the device's. A new stream replaces the last.
-AudioStream audioStreamCreateFile(const char* path);
-// The same for audio decoded already (the decode may run while the show
-// loads); the audio moves into the stream.
+// A stream of decoded audio (the decode may run while the show loads); the
+// audio moves into the stream. 0 without a device, for no audio and for a
+// rate other than the device's. A new stream replaces the last.
 AudioStream audioStreamCreate(DecodedAudio&& decoded);
 bool audioChannelPlay(AudioStream stream, bool restart);
 bool audioChannelPause(AudioStream stream);

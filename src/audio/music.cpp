@@ -71,8 +71,8 @@ AudioStream streamOfFile(std::string& why) {
     return streamOf(decoded, std::move(audio), why);
 }
 
-// A show without its music file plays on the wall clock, as it always has;
-// a file that is there and cannot be played deserves a word.
+// A show without its music file plays on the wall clock without a word; a
+// file that is there and cannot be played deserves one.
 void sayWhyNoMusic(const std::string& why) {
     std::error_code error;
     if (std::filesystem::symlink_status(kMusicPath, error).type() == std::filesystem::file_type::not_found) return;

@@ -12,7 +12,6 @@ struct UniformLayout {
     UniformKind kind = UniformKind::kNone;  // kNone: a type this table does not know
     int columns = 1;                        // matrices: columns x rows
     int rows = 1;                           // vectors: components; scalars and samplers 1
-    int components() const { return columns * rows; }
 };
 
 // The most components any uniform type has (a 4x4 matrix).

@@ -1,7 +1,5 @@
 #include "runtime/loading.h"
 
-#include "runtime/loading_screen.h"
-
 namespace {
 bool loadingActive = false;
 int loadingCount = 0;
@@ -23,8 +21,6 @@ void startLoadingWith(GLFWwindow* window, LoadingDrawer drawer) {
     loadingWindow = window;
     loadingDrawer(window, 0.0f);
 }
-
-void startLoading(GLFWwindow* window) { startLoadingWith(window, drawLoadingScreen); }
 
 void reportLoadProgress() {
     if (!loadingActive) return;

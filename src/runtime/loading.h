@@ -8,9 +8,8 @@ using LoadingDrawer = void (*)(GLFWwindow* window, float fraction);
 
 constexpr int kLoadingSteps = 106;  // what a clean run reports
 
-// Starts the phase with the loading screen as its drawer and draws frame 0.
-void startLoading(GLFWwindow* window);
-// The same with another drawer; the capture tool and tests use it.
+// Starts the phase with drawer (the show's loading screen, or a test's
+// recorder) and draws frame 0.
 void startLoadingWith(GLFWwindow* window, LoadingDrawer drawer);
 // One step: draws the next frame with the fraction of steps done (at most 1).
 void reportLoadProgress();

@@ -4,9 +4,9 @@
 // chain of scanf patterns is most of a mesh's loading time. These readers
 // accept only that plain form and say no to anything else (a sign on an
 // index, ".5", "inf", a missing blank, a fourth number, text after the
-// statement), which the caller then hands to the scanf patterns as before: a
-// line the readers accept yields exactly what the patterns would, since both
-// convert numbers with strtof, and every other line reads as it always has.
+// statement), which the caller then hands to its scanf patterns: a line the
+// readers accept yields exactly what the patterns would, since both convert
+// numbers with strtof, and every other line is read by the patterns alone.
 #pragma once
 
 // One face corner: position, texture and normal index (0 = absent). Read as

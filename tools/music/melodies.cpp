@@ -24,13 +24,9 @@ const char* const kAnswerOpening =
     "G5 - - E5 - - D5 - E5 - - - - - .  . "
     "D5 - - E5 - - G5 - B5 - - - A5 - G5 - ";
 
-const char* const kAnswerOpenEnd = "A5 - - - - - - - - - - - .  . .  . ";
-
 }  // namespace
 
 Pattern theme() { return melody((std::string(kThemeOpening) + kThemeClose).c_str()); }
-
-Pattern themeWithAnswer() { return melody((std::string(kThemeOpening) + kAnswerOpening + kAnswerOpenEnd).c_str()); }
 
 // The answer turns into a cadence: down through the E7 to its G sharp,
 // which leads into the last A.

@@ -8,7 +8,6 @@
 namespace veldmarch::music::melodies {
 
 Pattern theme();           // 8 bars on the main progression
-Pattern themeWithAnswer(); // 8 bars: theme, then a higher answer that ends open on A
 Pattern outroTheme();      // theme, answer, a cadence bar over E7 and the last A
 Pattern inkLine();         // 8 bars on Fmaj9 G6 Em7 Am9, slow and airy
 Pattern stormTheme();      // 8 bars on Am9 Am9 G6 G6 Fmaj9 Fmaj9 G6 G6: the theme's rhythm, higher
