@@ -53,11 +53,10 @@ bool parseIndex(const char* text, int& index) {
 bool parseValue(const char* name, const char* value, ShowOptions& o, bool& startGiven) {
     if (!std::strcmp(name, "--size")) return parseSize(value, o.width, o.height);
     if (!std::strcmp(name, "--monitor")) return parseIndex(value, o.monitor);
-    if (!std::strcmp(name, "--start") || !std::strcmp(name, "--scene")) {
-        startGiven = true;
-        return name[3] == 't' ? parseSeconds(value, o.start) : parseSceneStart(value, o.start);
-    }
-    return false;
+    const bool start = !std::strcmp(name, "--start"), scene = !std::strcmp(name, "--scene");
+    if (!start && !scene) return false;
+    startGiven = true;
+    return start ? parseSeconds(value, o.start) : parseSceneStart(value, o.start);
 }
 
 bool takesValue(const char* name) {
