@@ -10,6 +10,7 @@
 
 #include "audio/audio_clock.h"
 #include "audio/audio_decode.h"
+#include "audio/music_rate.h"
 
 namespace {
 
@@ -18,12 +19,12 @@ constexpr AudioStream kTheStream = 1;
 
 struct Playback {
     SDL_AudioDeviceID device = 0;
-    int rate = 44100;
+    int rate = kMusicRate;
     DecodedAudio audio;
     bool open = false;
     AudioState state = kAudioStopped;
     int64_t readFrame = 0;  // the next frame the device gets
-    AudioClock clock{44100.0, 0.0};
+    AudioClock clock{kMusicRate, 0.0};
 };
 
 AudioOutputTap outputTap = nullptr;

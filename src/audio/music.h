@@ -4,9 +4,9 @@
 #pragma once
 
 #include "audio/audio.h"
+#include "audio/music_rate.h"
 
 constexpr float kBeatSeconds = 0.41379312f;  // 60 / 145 in single precision
-constexpr int kMusicRate = 44100;            // samples a second of the track and the device
 extern const char* const kMusicPath;
 
 // Opens the audio device and decodes the music file on a worker thread, so

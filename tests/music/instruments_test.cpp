@@ -28,9 +28,9 @@ const NamedInstrument kInstruments[] = {
 
 StereoBuffer playNote(Instrument instrument, double pitch, double gateSeconds, float tone,
                       double canvasSeconds = 12.0) {
-  StereoBuffer out(static_cast<size_t>(canvasSeconds * kSampleRate));
+  StereoBuffer out(static_cast<size_t>(canvasSeconds * kMusicRate));
   Voice v;
-  v.gate = static_cast<long long>(gateSeconds * kSampleRate);
+  v.gate = static_cast<long long>(gateSeconds * kMusicRate);
   v.pitch = pitch;
   v.toneStart = v.toneEnd = tone;
   v.seed = 12345;
@@ -58,8 +58,8 @@ TEST(Instruments, SoundAndStartAndStopWithoutClicks) {
       EXPECT_LE(peakOf(note, 0, 8), 0.25f * peak) << "starts at full level";
       size_t end = note.frames();
       while (end > 0 && magnitude(note, end - 1) == 0.0f) --end;
-      ASSERT_LT(end, static_cast<size_t>((0.3 + kLongestRingSeconds) * kSampleRate)) << "rings too long";
-      const size_t ms = kSampleRate / 1000;
+      ASSERT_LT(end, static_cast<size_t>((0.3 + kLongestRingSeconds) * kMusicRate)) << "rings too long";
+      const size_t ms = kMusicRate / 1000;
       EXPECT_LE(peakOf(note, end - ms, end), 0.1f * peak) << "stops abruptly";
     }
   }
@@ -67,14 +67,14 @@ TEST(Instruments, SoundAndStartAndStopWithoutClicks) {
 
 double energyDb(const StereoBuffer& b, double from, double to) {
   double e = 0.0;
-  for (size_t i = static_cast<size_t>(from * kSampleRate); i < static_cast<size_t>(to * kSampleRate); ++i) {
+  for (size_t i = static_cast<size_t>(from * kMusicRate); i < static_cast<size_t>(to * kMusicRate); ++i) {
     e += static_cast<double>(b.left[i]) * b.left[i] + static_cast<double>(b.right[i]) * b.right[i];
   }
   return 10.0 * std::log10(e + 1e-30);
 }
 
 TEST(Instruments, AChokedKickKeepsItsHitAndStopsBoomingSooner) {
-  StereoBuffer full(kSampleRate), choked(kSampleRate);
+  StereoBuffer full(kMusicRate), choked(kMusicRate);
   for (auto [ring, out] : {std::pair{1.0f, &full}, {0.25f, &choked}}) {
     Voice v;
     v.toneStart = v.toneEnd = 1.0f;
@@ -87,7 +87,7 @@ TEST(Instruments, AChokedKickKeepsItsHitAndStopsBoomingSooner) {
   EXPECT_LT(energyDb(choked, 0.1, 0.4), energyDb(full, 0.1, 0.4) - 10.0);
   size_t end = choked.frames();
   while (end > 0 && magnitude(choked, end - 1) == 0.0f) --end;
-  EXPECT_LE(peakOf(choked, end - kSampleRate / 1000, end), 0.1f * peakOf(choked, 0, end)) << "stops abruptly";
+  EXPECT_LE(peakOf(choked, end - kMusicRate / 1000, end), 0.1f * peakOf(choked, 0, end)) << "stops abruptly";
 }
 
 double correlation(const std::vector<float>& x, size_t from, size_t length, int lag) {
@@ -115,11 +115,11 @@ double bestLag(const std::vector<float>& x, size_t from, size_t length, int low,
 // The period is first found to within a sample or so, then measured over
 // eight periods for a reading good to a fraction of a percent.
 double fundamentalHz(const std::vector<float>& x, size_t from, size_t length, double guessHz) {
-  const double guess = kSampleRate / guessHz;
+  const double guess = kMusicRate / guessHz;
   const double period = bestLag(x, from, length, static_cast<int>(guess * 0.6), static_cast<int>(guess * 1.5));
   const int spread = static_cast<int>(period / 4);
   const int eight = static_cast<int>(std::lround(8.0 * period));
-  return 8.0 * kSampleRate / bestLag(x, from, length, eight - spread, eight + spread);
+  return 8.0 * kMusicRate / bestLag(x, from, length, eight - spread, eight + spread);
 }
 
 TEST(Instruments, PitchedVoicesPlayInTune) {
@@ -139,7 +139,7 @@ TEST(Instruments, PitchedVoicesPlayInTune) {
     const StereoBuffer note = playNote(c.play, c.midi, 1.0, 0.3f, 3.0);
     std::vector<float> mono(note.frames());
     for (size_t i = 0; i < mono.size(); ++i) mono[i] = note.left[i] + note.right[i];
-    const double hz = fundamentalHz(mono, static_cast<size_t>(c.from * kSampleRate), kSampleRate / 10, c.hz);
+    const double hz = fundamentalHz(mono, static_cast<size_t>(c.from * kMusicRate), kMusicRate / 10, c.hz);
     EXPECT_NEAR(hz, c.hz, c.hz * 0.005);
   }
 }

@@ -28,8 +28,8 @@ StereoBuffer sineSegments(const std::vector<Tone>& segments, double hz = 1000.0)
   size_t n = 0;
   for (const Tone& t : segments) {
     const double a = fromDb(t.dbfs);
-    for (size_t i = 0; i < static_cast<size_t>(t.seconds * kSampleRate); ++i, ++n) {
-      float v = static_cast<float>(a * std::sin(2.0 * kPi * hz * static_cast<double>(n) / kSampleRate));
+    for (size_t i = 0; i < static_cast<size_t>(t.seconds * kMusicRate); ++i, ++n) {
+      float v = static_cast<float>(a * std::sin(2.0 * kPi * hz * static_cast<double>(n) / kMusicRate));
       out.left.push_back(v);
       out.right.push_back(v);
     }
@@ -38,7 +38,7 @@ StereoBuffer sineSegments(const std::vector<Tone>& segments, double hz = 1000.0)
 }
 
 double integratedLoudness(const StereoBuffer& s) {
-  return integratedLufs(s, 0.0, static_cast<double>(s.frames()) / kSampleRate);
+  return integratedLufs(s, 0.0, static_cast<double>(s.frames()) / kMusicRate);
 }
 
 TEST(LoudnessMeter, ReadsReferenceSignals) {
@@ -66,13 +66,13 @@ TEST(LoudnessMeter, OneChannelReadsThreeDecibelsLess) {
 }
 
 TEST(LoudnessMeter, SilenceHasNoLoudness) {
-  EXPECT_TRUE(std::isinf(integratedLoudness(StereoBuffer(kSampleRate * 5))));
+  EXPECT_TRUE(std::isinf(integratedLoudness(StereoBuffer(kMusicRate * 5))));
 }
 
 TEST(TruePeak, FindsPeaksBetweenSamples) {
   // A quarter-rate sine shifted by 45 degrees never has a sample on its
   // crest: every sample sits 3 dB below the true peak.
-  StereoBuffer s(kSampleRate);
+  StereoBuffer s(kMusicRate);
   for (size_t i = 0; i < s.frames(); ++i) {
     s.left[i] = s.right[i] = static_cast<float>(0.5 * std::sin(kPi / 2.0 * static_cast<double>(i) + kPi / 4.0));
   }
@@ -113,7 +113,7 @@ TEST(Limiter, LeavesQuietAudioUntouched) {
 
 TEST(Limiter, LooksAheadWithoutDelayingTheSignal) {
   StereoBuffer in = sineSegments({{1, -20}});
-  const size_t hit = kSampleRate / 2;
+  const size_t hit = kMusicRate / 2;
   in.left[hit] = in.right[hit] = 1.0f;
   StereoBuffer out = in;
   limit(out, LimiterSettings{});

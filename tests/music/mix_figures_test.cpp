@@ -17,15 +17,15 @@ namespace {
 constexpr double kPi = 3.141592653589793;
 
 void addSine(StereoBuffer& s, double hz, double amplitude, double from = 0.0, double to = 1e9) {
-  for (size_t i = static_cast<size_t>(std::max(0.0, from * kSampleRate)); i < s.frames() && i < to * kSampleRate; ++i) {
-    const float v = static_cast<float>(amplitude * std::sin(2.0 * kPi * hz * static_cast<double>(i) / kSampleRate));
+  for (size_t i = static_cast<size_t>(std::max(0.0, from * kMusicRate)); i < s.frames() && i < to * kMusicRate; ++i) {
+    const float v = static_cast<float>(amplitude * std::sin(2.0 * kPi * hz * static_cast<double>(i) / kMusicRate));
     s.left[i] += v;
     s.right[i] += v;
   }
 }
 
 TEST(MixFigures, BS1770LoudnessOfSteadyAndSteppedTones) {
-  StereoBuffer s(10 * kSampleRate);
+  StereoBuffer s(10 * kMusicRate);
   addSine(s, 1000.0, std::pow(10.0, -30.0 / 20.0), 0.0, 5.0);
   addSine(s, 1000.0, std::pow(10.0, -18.0 / 20.0), 5.0, 10.0);
   EXPECT_NEAR(integratedLufs(s, 0.0, 5.0), -30.0, 0.1);
@@ -42,12 +42,12 @@ TEST(MixFigures, BS1770LoudnessOfSteadyAndSteppedTones) {
     EXPECT_NEAR(curve.momentary[i], r.momentary, 0.1) << r.end;
     EXPECT_NEAR(curve.shortTerm[i], r.shortTerm, 0.1) << r.end;
   }
-  EXPECT_TRUE(std::isinf(integratedLufs(StereoBuffer(kSampleRate * 2), 0.0, 2.0)));
+  EXPECT_TRUE(std::isinf(integratedLufs(StereoBuffer(kMusicRate * 2), 0.0, 2.0)));
 }
 
 TEST(MixFigures, TruePeakIsFoundBetweenSamples) {
   // A quarter-rate sine shifted by 45 degrees: every sample is 3 dB under the crest.
-  StereoBuffer s(kSampleRate);
+  StereoBuffer s(kMusicRate);
   for (size_t i = 0; i < s.frames(); ++i) {
     s.left[i] = s.right[i] = static_cast<float>(0.5 * std::sin(kPi / 2.0 * static_cast<double>(i) + kPi / 4.0));
   }
@@ -59,7 +59,7 @@ TEST(MixFigures, ASinesPowerLandsInItsBand) {
     double hz, amplitude;
   } tones[] = {{1000.0, 0.5}, {250.0, 0.1}, {5000.0, 0.02}};
   for (const auto& t : tones) {
-    StereoBuffer s(2 * kSampleRate);
+    StereoBuffer s(2 * kMusicRate);
     addSine(s, t.hz, t.amplitude);
     const Spectrum spectrum = averageSpectrum(s, 0.0, 2.0, 8192);
     SCOPED_TRACE(t.hz);

@@ -20,8 +20,8 @@ namespace {
 constexpr double kPi = 3.141592653589793;
 
 void addTone(StereoBuffer& s, double hz, double left, double right, double from = 0.0, double to = 1e9) {
-  for (size_t i = static_cast<size_t>(from * kSampleRate); i < s.frames() && i < to * kSampleRate; ++i) {
-    const double v = std::sin(2.0 * kPi * hz * static_cast<double>(i) / kSampleRate);
+  for (size_t i = static_cast<size_t>(from * kMusicRate); i < s.frames() && i < to * kMusicRate; ++i) {
+    const double v = std::sin(2.0 * kPi * hz * static_cast<double>(i) / kMusicRate);
     s.left[i] += static_cast<float>(left * v);
     s.right[i] += static_cast<float>(right * v);
   }
@@ -41,7 +41,7 @@ void addHit(StereoBuffer& s, double seconds, double amplitude) {
 }
 
 TEST(SectionFigures, OnsetsAreFoundOnTimeAndRankedByStrength) {
-  StereoBuffer s(4 * kSampleRate);
+  StereoBuffer s(4 * kMusicRate);
   addTone(s, 220.0, 0.05, 0.05);
   const struct {
     double seconds, amplitude;
@@ -62,7 +62,7 @@ TEST(SectionFigures, OnsetsAreFoundOnTimeAndRankedByStrength) {
 }
 
 TEST(SectionFigures, ShapeFluxIsHigherWhereTheSoundKeepsChanging) {
-  StereoBuffer s(4 * kSampleRate);
+  StereoBuffer s(4 * kMusicRate);
   addTone(s, 440.0, 0.3, 0.3, 0.0, 2.0);
   addTone(s, 440.0, 0.01, 0.01, 2.0, 4.0);
   for (double t = 2.0; t < 4.0; t += 0.125) addHit(s, t, 0.3);
@@ -72,7 +72,7 @@ TEST(SectionFigures, ShapeFluxIsHigherWhereTheSoundKeepsChanging) {
 }
 
 TEST(SectionFigures, WidthAboveTheBassIgnoresACentredBass) {
-  StereoBuffer s(3 * kSampleRate);
+  StereoBuffer s(3 * kMusicRate);
   addTone(s, 50.0, 0.5, 0.5);                  // mono bass, far louder than the rest
   addTone(s, 1000.0, 0.1, 0.1);                // mid above it
   addTone(s, 2000.0, 0.05, -0.05);             // side: 6 dB under the mid
@@ -85,7 +85,7 @@ TEST(SectionFigures, SubBassShareOfTheTotal) {
     double subAmplitude, db;
   } cases[] = {{0.1, -3.01}, {0.01, -20.0}, {0.001, -40.0}};
   for (const auto& c : cases) {
-    StereoBuffer s(3 * kSampleRate);
+    StereoBuffer s(3 * kMusicRate);
     addTone(s, 30.0, c.subAmplitude, c.subAmplitude);
     addTone(s, 500.0, 0.1, 0.1);
     EXPECT_NEAR(energyBelowDb(s, 0.0, 3.0, 40.0), c.db, 0.2) << c.subAmplitude;
@@ -95,7 +95,7 @@ TEST(SectionFigures, SubBassShareOfTheTotal) {
 TEST(SectionFigures, TheLoudestStretchIsReadWithinItsOwnTime) {
   // Loud until 5 s, quiet after: a stretch from 5 s must not read the
   // loud run-up still in the 3 s meter.
-  StereoBuffer s(10 * kSampleRate);
+  StereoBuffer s(10 * kMusicRate);
   addTone(s, 1000.0, std::pow(10.0, -18.0 / 20.0), std::pow(10.0, -18.0 / 20.0), 0.0, 5.0);
   addTone(s, 1000.0, std::pow(10.0, -30.0 / 20.0), std::pow(10.0, -30.0 / 20.0), 5.0, 10.0);
   const LoudnessCurve curve = loudnessCurve(s, 5.0, 10.0, 0.1);

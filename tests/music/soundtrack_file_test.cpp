@@ -41,7 +41,7 @@ std::unique_ptr<DecodedTrack> Soundtrack::track_;
 struct Biquad {
   double b0, b1, b2, a1, a2, z1 = 0.0, z2 = 0.0;
   static Biquad make(bool lowpass, double hz) {
-    const double w = 2.0 * 3.141592653589793 * hz / kSampleRate, alpha = std::sin(w) / std::sqrt(2.0);
+    const double w = 2.0 * 3.141592653589793 * hz / kMusicRate, alpha = std::sin(w) / std::sqrt(2.0);
     const double c = std::cos(w), a0 = 1.0 + alpha;
     const double b1 = lowpass ? 1.0 - c : -(1.0 + c), b0 = 0.5 * std::abs(b1);
     return {b0 / a0, b1 / a0, b0 / a0, -2.0 * c / a0, (1.0 - alpha) / a0};
@@ -120,9 +120,9 @@ TEST_F(Soundtrack, DropsLandOnTheirBeatToTheMillisecond) {
   for (double beat : {273.0, 340.0}) {
     SCOPED_TRACE(beat);
     const size_t expected = static_cast<size_t>(beatToSample(beat));
-    size_t i = expected - static_cast<size_t>(0.1 * kSampleRate);
+    size_t i = expected - static_cast<size_t>(0.1 * kMusicRate);
     while (i < expected + 4410 && std::max(std::abs(audio().left[i]), std::abs(audio().right[i])) < 0.05f) ++i;
-    EXPECT_NEAR(static_cast<double>(i), static_cast<double>(expected), 0.002 * kSampleRate);
+    EXPECT_NEAR(static_cast<double>(i), static_cast<double>(expected), 0.002 * kMusicRate);
   }
 }
 

@@ -13,7 +13,7 @@ public:
     CaptureSession(int width, int height);  // loads the whole show
 
     // Draws the frame the show draws at music time t into the frame, with the
-    // clock on the sample nearest to t (44100 a second) whether the track
+    // clock on the sample nearest to t (kMusicRate a second) whether the track
     // plays or the wall clock stands in; returns the music time drawn.
     float render(double t);
     // The latest music time the clock reaches: the track's length, or on the

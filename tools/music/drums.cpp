@@ -14,13 +14,13 @@ void kick(const Voice& v, const Canvas& c) {
   const float tone = v.toneStart;
   // The body settles on A1, the key's root, so it never beats against the bass.
   const double startHz = 150.0 + 160.0 * tone, endHz = 55.0;
-  const float sweep = std::exp(-1.0f / ((0.032f - 0.008f * tone) * kSampleRate));
+  const float sweep = std::exp(-1.0f / ((0.032f - 0.008f * tone) * kMusicRate));
   // The ring sets the body's length. A choked kick (ring below 1) keeps its
   // knock and most of its sub but is driven less: a tight thump that stops
   // booming through the sixteenths and leaves the bars' harmony to the
   // chords rather than to its own overtones.
   const float fall = fallCoefficient((0.45 + 0.15 * tone) * v.ring);
-  const long long attack = kSampleRate / 1000, hold = static_cast<long long>((0.015 + 0.015 * tone) * kSampleRate);
+  const long long attack = kMusicRate / 1000, hold = static_cast<long long>((0.015 + 0.015 * tone) * kMusicRate);
   const float drive = 1.2f + 2.6f * tone * std::min(1.0f, v.ring), makeup = 1.0f / saturate(drive);
   Sine body;
   Noise noise(v.seed);
@@ -60,7 +60,7 @@ void snare(const Voice& v, const Canvas& c) {
   wires.set(2600.0 + 1500.0 * tone, 0.6);
   Hit bodyEnv(0.0005, 0.22), noiseEnv(0.0008, 0.28 + 0.9 * tone);
   float bodySweep = 1.0f;
-  const float sweep = std::exp(-1.0f / (0.012f * kSampleRate));
+  const float sweep = std::exp(-1.0f / (0.012f * kMusicRate));
   for (long long n = 0; !(bodyEnv.finished() && noiseEnv.finished()); ++n) {
     if (c.pastEnd(v.start + n)) break;
     bodySweep *= sweep;
@@ -79,9 +79,9 @@ void clap(const Voice& v, const Canvas& c) {
   band.set(1250.0, 1.1);
   const double spacing = 0.0105, burstTau = 0.0045, tailStart = 0.032, attack = 0.001;
   const double tailTau = (0.22 + 0.45 * v.toneStart) / 9.21;
-  const long long length = static_cast<long long>((tailStart + tailTau * 9.21) * kSampleRate);
+  const long long length = static_cast<long long>((tailStart + tailTau * 9.21) * kMusicRate);
   for (long long n = 0; n < length && !c.pastEnd(v.start + n); ++n) {
-    double t = static_cast<double>(n) / kSampleRate;
+    double t = static_cast<double>(n) / kMusicRate;
     double env = 0.0;
     for (int k = 0; k < 3; ++k) {
       double since = t - k * spacing;

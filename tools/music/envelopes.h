@@ -10,7 +10,7 @@
 namespace veldmarch::music {
 
 inline float fallCoefficient(double secondsTo80dB) {
-  double samples = std::max(1.0, secondsTo80dB * kSampleRate);
+  double samples = std::max(1.0, secondsTo80dB * kMusicRate);
   return static_cast<float>(std::exp(std::log(1e-4) / samples));
 }
 
@@ -20,7 +20,7 @@ inline float fallCoefficient(double secondsTo80dB) {
 class Adsr {
  public:
   Adsr(double attack, double decay, float sustain, double release)
-      : attackStep_(static_cast<float>(1.0 / std::max(1.0, attack * kSampleRate))),
+      : attackStep_(static_cast<float>(1.0 / std::max(1.0, attack * kMusicRate))),
         decay_(fallCoefficient(decay)),
         sustain_(sustain),
         release_(fallCoefficient(release)) {}
@@ -54,7 +54,7 @@ class Adsr {
 class Hit {
  public:
   Hit(double attack, double decay)
-      : attackSamples_(std::max(1.0, attack * kSampleRate)), fall_(fallCoefficient(decay)) {}
+      : attackSamples_(std::max(1.0, attack * kMusicRate)), fall_(fallCoefficient(decay)) {}
 
   float next() {
     if (n_ < attackSamples_) {

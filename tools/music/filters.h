@@ -17,8 +17,8 @@ class Svf {
   };
 
   void set(double cutoffHz, double q) {
-    double fc = std::clamp(cutoffHz, 10.0, 0.45 * kSampleRate);
-    double g = std::tan(3.141592653589793 * fc / kSampleRate);
+    double fc = std::clamp(cutoffHz, 10.0, 0.45 * kMusicRate);
+    double g = std::tan(3.141592653589793 * fc / kMusicRate);
     k_ = static_cast<float>(1.0 / q);
     a1_ = static_cast<float>(1.0 / (1.0 + g * (g + k_)));
     a2_ = static_cast<float>(g) * a1_;
@@ -46,7 +46,7 @@ class Svf {
 class OnePole {
  public:
   void set(double cutoffHz) {
-    coef_ = static_cast<float>(1.0 - std::exp(-2.0 * 3.141592653589793 * cutoffHz / kSampleRate));
+    coef_ = static_cast<float>(1.0 - std::exp(-2.0 * 3.141592653589793 * cutoffHz / kMusicRate));
   }
   float lowpass(float x) {
     state_ += coef_ * (x - state_);

@@ -15,7 +15,7 @@ namespace veldmarch::music {
 void riser(const Voice& v, const Canvas& c) {
   const float tone = v.toneStart;
   const double length = static_cast<double>(std::max<long long>(v.gate, 1));
-  const long long fade = kSampleRate / 100;
+  const long long fade = kMusicRate / 100;
   Noise noiseL(v.seed), noiseR(v.seed * 2654435761u + 1u);
   Svf bandL, bandR, sirenFilter;
   Saw siren(midiToHz(v.pitch), 0.0f);
@@ -47,7 +47,7 @@ void impact(const Voice& v, const Canvas& c) {
   Sine boom;
   Hit boomEnv(0.002, 2.2), crashEnv(0.0008, 2.8);
   float boomSweep = 1.0f;
-  const float sweep = std::exp(-1.0f / (0.22f * kSampleRate));
+  const float sweep = std::exp(-1.0f / (0.22f * kMusicRate));
   for (long long n = 0; !(boomEnv.finished() && crashEnv.finished()); ++n) {
     if (c.pastEnd(v.start + n)) break;
     boomSweep *= sweep;
@@ -65,7 +65,7 @@ void zap(const Voice& v, const Canvas& c) {
   Sine carrier, modulator;
   Hit env(0.0005, 0.32);
   float dive = 1.0f;
-  const float fall = std::exp(-1.0f / (0.045f * kSampleRate));
+  const float fall = std::exp(-1.0f / (0.045f * kMusicRate));
   float l = 0.0f, r = 0.0f;
   panGains(v.pan, l, r);
   for (long long n = 0; !env.finished() && !c.pastEnd(v.start + n); ++n) {

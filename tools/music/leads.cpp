@@ -46,7 +46,7 @@ void lead(const Voice& v, const Canvas& c) {
   for (long long n = 0; !amp.finished() && !c.pastEnd(v.start + n); ++n) {
     if (n == v.gate) amp.noteOff();
     if (n % kControlInterval == 0) {
-      double t = static_cast<double>(n) / kSampleRate;
+      double t = static_cast<double>(n) / kMusicRate;
       double depth = 0.16 * std::clamp((t - 0.22) / 0.35, 0.0, 1.0);
       double pitch = v.pitch + glide * std::exp(-t / 0.03) +
                      depth * vibrato.next(5.3 * kControlInterval);

@@ -32,13 +32,13 @@ std::vector<float> forwardMinimum(const std::vector<float>& x, size_t window) {
 // the gain at a peak never exceeds what that peak needs.
 std::vector<float> limit(StereoBuffer& audio, const LimiterSettings& settings) {
   const size_t n = audio.frames();
-  const size_t window = static_cast<size_t>(settings.lookaheadSeconds * kSampleRate);
+  const size_t window = static_cast<size_t>(settings.lookaheadSeconds * kMusicRate);
   const float ceiling = static_cast<float>(fromDb(settings.ceilingDb));
   std::vector<float> required = peakEnvelope(audio, ceiling);
   for (float& r : required) r = r > ceiling ? ceiling / r : 1.0f;
   std::vector<float> held = forwardMinimum(required, window);
   std::vector<float>& applied = required;  // no longer needed: reused for the gain the caller gets back
-  const float recover = static_cast<float>(1.0 - std::exp(-1.0 / (settings.releaseSeconds * kSampleRate)));
+  const float recover = static_cast<float>(1.0 - std::exp(-1.0 / (settings.releaseSeconds * kMusicRate)));
   float gain = 1.0f;
   for (float& h : held) {
     gain = std::min(h, gain + (1.0f - gain) * recover);

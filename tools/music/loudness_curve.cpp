@@ -19,7 +19,7 @@ using Meter = std::unique_ptr<ebur128_state, void (*)(ebur128_state*)>;
 void destroy(ebur128_state* state) { ebur128_destroy(&state); }
 
 Meter makeMeter(int mode) {
-  Meter meter(ebur128_init(2, kSampleRate, mode), &destroy);
+  Meter meter(ebur128_init(2, kMusicRate, mode), &destroy);
   if (!meter) throw std::runtime_error("libebur128 could not start a meter");
   return meter;
 }

@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
     double rendered = secondsSince(start);
     writeMp3(result.audio, argv[1]);
     std::printf("rendered %.2f s of audio in %.2f s, encoded in %.2f s\n",
-                static_cast<double>(result.audio.frames()) / kSampleRate, rendered,
+                static_cast<double>(result.audio.frames()) / kMusicRate, rendered,
                 secondsSince(start) - rendered);
     std::printf("master gain %+.2f dB, integrated %.2f LUFS, true peak %.2f dBTP (before encoding)\n",
                 result.master.gainDb, result.master.integratedLufs, result.master.truePeakDbtp);

@@ -48,7 +48,7 @@ void shapePeaks(StereoBuffer& audio, double kneeDb, double ceilingDb) {
   }
 }
 
-double seconds(const StereoBuffer& audio) { return static_cast<double>(audio.frames()) / kSampleRate; }
+double seconds(const StereoBuffer& audio) { return static_cast<double>(audio.frames()) / kMusicRate; }
 
 // Reuses the output's storage from pass to pass.
 void scaleInto(StereoBuffer& out, const StereoBuffer& audio, double db) {

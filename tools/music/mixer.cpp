@@ -54,7 +54,7 @@ void mixBlock(const Song& song, const std::vector<StereoBuffer>& tracks, const s
 
 void applyAutomation(StereoBuffer& buffer, const std::vector<GainPoint>& points, Window window) {
   for (size_t i = 0; i < buffer.frames(); ++i) {
-    double t = static_cast<double>(window.first + static_cast<long long>(i)) / kSampleRate;
+    double t = static_cast<double>(window.first + static_cast<long long>(i)) / kMusicRate;
     float g = static_cast<float>(automationAt(points, t));
     buffer.left[i] *= g;
     buffer.right[i] *= g;
@@ -65,9 +65,9 @@ void applyAutomation(StereoBuffer& buffer, const std::vector<GainPoint>& points,
 
 std::vector<float> duckCurve(const std::vector<Note>& kicks, Window window) {
   std::vector<float> curve(static_cast<size_t>(window.size), 0.0f);
-  const long long attack = static_cast<long long>(kDuckAttack * kSampleRate);
-  const long long span = static_cast<long long>(8.0 * kDuckRecovery * kSampleRate);
-  const float fall = static_cast<float>(std::exp(-1.0 / (kDuckRecovery * kSampleRate)));
+  const long long attack = static_cast<long long>(kDuckAttack * kMusicRate);
+  const long long span = static_cast<long long>(8.0 * kDuckRecovery * kMusicRate);
+  const float fall = static_cast<float>(std::exp(-1.0 / (kDuckRecovery * kMusicRate)));
   for (const Note& kick : kicks) {
     const long long start = beatToSample(kick.beat);
     float d = 1.0f;

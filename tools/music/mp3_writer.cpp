@@ -21,8 +21,8 @@ using File = std::unique_ptr<std::FILE, decltype(&std::fclose)>;
 LameHandle openEncoder(const Mp3Settings& settings) {
   LameHandle lame(lame_init(), &lame_close);
   if (!lame) throw std::runtime_error("lame_init failed");
-  lame_set_in_samplerate(lame.get(), kSampleRate);
-  lame_set_out_samplerate(lame.get(), kSampleRate);
+  lame_set_in_samplerate(lame.get(), kMusicRate);
+  lame_set_out_samplerate(lame.get(), kMusicRate);
   lame_set_num_channels(lame.get(), 2);
   lame_set_mode(lame.get(), JOINT_STEREO);
   lame_set_brate(lame.get(), settings.bitrateKbps);

@@ -76,7 +76,7 @@ double meanOf(const std::vector<double>& v, size_t from, size_t to) {
 
 FluxCurve spectralFlux(const StereoBuffer& audio) {
   FluxCurve flux;
-  flux.hopSeconds = static_cast<double>(kHop) / kSampleRate;
+  flux.hopSeconds = static_cast<double>(kHop) / kMusicRate;
   Frames frames;
   std::vector<double> before(kBins, 0.0), now;
   double beforeScale = 0.0;

@@ -71,7 +71,7 @@ class Saw {
  public:
   Saw() = default;
   Saw(double hz, float phase) : phase_(phase) { setFrequency(hz); }
-  void setFrequency(double hz) { inc_ = static_cast<float>(hz / kSampleRate); }
+  void setFrequency(double hz) { inc_ = static_cast<float>(hz / kMusicRate); }
   float next() {
     float v = 2.0f * phase_ - 1.0f - polyBlep(phase_, inc_);
     phase_ += inc_;
@@ -88,7 +88,7 @@ class Pulse {
  public:
   Pulse() = default;
   Pulse(double hz, float phase, float width) : phase_(phase), width_(width) { setFrequency(hz); }
-  void setFrequency(double hz) { inc_ = static_cast<float>(hz / kSampleRate); }
+  void setFrequency(double hz) { inc_ = static_cast<float>(hz / kMusicRate); }
   float next() {
     float v = phase_ < width_ ? 1.0f : -1.0f;
     v += polyBlep(phase_, inc_);
@@ -115,7 +115,7 @@ class Sine {
   // Phase-modulated output: modulation is in cycles.
   float next(double hz, float modulation) {
     float v = sinCycle(phase_ + modulation);
-    phase_ += static_cast<float>(hz / kSampleRate);
+    phase_ += static_cast<float>(hz / kMusicRate);
     if (phase_ >= 1.0f) phase_ -= 1.0f;
     return v;
   }

@@ -15,11 +15,11 @@
 #include "song.h"
 #include "song_renderer.h"
 #include "song_report.h"
+#include "timing.h"
 
 namespace {
 using namespace veldmarch::music;
 
-constexpr long kRate = 44100;
 // An encoder may add or drop a few frames at the end; a second is plenty.
 constexpr double kShortBySeconds = 1.0;
 // Ten times the song: room for any version of it, and at most 0.7 GB of
@@ -30,9 +30,9 @@ constexpr double kLongestFileSeconds = 2000.0;
 // (another rate, hours long) is refused at once.
 DecodedTrack readTrack(const char* path) {
   DecodedTrack track = decodeMp3(path, kLongestFileSeconds);
-  if (track.rate != kRate) {
+  if (track.rate != kMusicRate) {
     throw std::runtime_error(std::string(path) + " is " + std::to_string(track.rate) + " Hz; the song is " +
-                             std::to_string(kRate) + " Hz");
+                             std::to_string(kMusicRate) + " Hz");
   }
   return track;
 }
@@ -40,7 +40,7 @@ DecodedTrack readTrack(const char* path) {
 // Each figure belongs to a section of the song: a file that ends before the
 // song does has sections with no sound to measure, which would read as -inf.
 StereoBuffer songFromTrack(const char* path, DecodedTrack track, size_t songFrames) {
-  const double song = static_cast<double>(songFrames) / kRate;
+  const double song = static_cast<double>(songFrames) / kMusicRate;
   if (track.seconds() + kShortBySeconds < song) {
     char text[200];
     std::snprintf(text, sizeof text, "%s lasts %.1f s; the report measures the whole song, %.1f s", path,

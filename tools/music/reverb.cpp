@@ -55,7 +55,7 @@ void addReverbChannel(const std::vector<float>& send, StereoBuffer& mix, int cha
                       const ReverbSettings& s) {
   const int spread = channel == 0 ? 0 : kStereoSpread;
   std::vector<float>& out = channel == 0 ? mix.left : mix.right;
-  const size_t preDelay = static_cast<size_t>(s.preDelaySeconds * kSampleRate);
+  const size_t preDelay = static_cast<size_t>(s.preDelaySeconds * kMusicRate);
   std::vector<Comb> combs;
   std::vector<Allpass> allpasses;
   for (int length : kCombLengths) combs.emplace_back(length + spread, 0.7f + 0.28f * s.roomSize, 0.4f * s.damping);

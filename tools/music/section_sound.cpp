@@ -34,7 +34,7 @@ double sideToMidAboveDb(const StereoBuffer& audio, double from, double to, doubl
 
 double energyBelowDb(const StereoBuffer& audio, double from, double to, double hz) {
   const Spectrum s = averageSpectrum(audio, from, to, 32768);
-  return bandPowerDb(s, 0.0, hz) - bandPowerDb(s, 0.0, 0.5 * kSampleRate + 1.0);
+  return bandPowerDb(s, 0.0, hz) - bandPowerDb(s, 0.0, 0.5 * kMusicRate + 1.0);
 }
 
 }  // namespace veldmarch::music

@@ -196,7 +196,7 @@ void endingFigures(const StereoBuffer& audio, const Song& song, SongReport& r) {
 
 SongReport measureSong(const StereoBuffer& audio, const Song& song, const std::vector<float>& limiterGain) {
   SongReport r;
-  r.seconds = static_cast<double>(audio.frames()) / kSampleRate;
+  r.seconds = static_cast<double>(audio.frames()) / kMusicRate;
   r.integratedLufs = integratedLufs(audio, 0.0, r.seconds);
   r.truePeakDbtp = truePeakDbtp(audio);
   for (size_t i = 0; i < song.sections.size(); ++i) r.sections.push_back(sectionFigures(audio, song, i, limiterGain));

@@ -34,7 +34,7 @@ Spectrum averageSpectrum(const StereoBuffer& audio, double from, double to, int 
     window[i] = static_cast<float>(0.5 - 0.5 * std::cos(2.0 * 3.141592653589793 * static_cast<double>(i) / static_cast<double>(n)));
     windowPower += window[i] * window[i];
   }
-  Spectrum spectrum{static_cast<double>(kSampleRate) / size, std::vector<double>(bins, 0.0)};
+  Spectrum spectrum{static_cast<double>(kMusicRate) / size, std::vector<double>(bins, 0.0)};
   const long long first = std::max(0LL, secondsToSample(from));
   const long long last = std::min(static_cast<long long>(audio.frames()), secondsToSample(to));
   int frames = 0;
