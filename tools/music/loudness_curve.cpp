@@ -24,10 +24,6 @@ Meter makeMeter(int mode) {
   return meter;
 }
 
-size_t frameAt(const StereoBuffer& audio, double seconds) {
-  return static_cast<size_t>(std::clamp<long long>(secondsToSample(seconds), 0, static_cast<long long>(audio.frames())));
-}
-
 // Hands the frames [from, to) to the meter, interleaved a chunk at a time.
 void feed(ebur128_state* meter, const StereoBuffer& audio, size_t from, size_t to) {
   constexpr size_t kChunk = 4096;
@@ -56,7 +52,7 @@ double reading(Measure measure) {
 
 double integratedLufs(const StereoBuffer& audio, double from, double to) {
   Meter meter = makeMeter(EBUR128_MODE_I);
-  feed(meter.get(), audio, frameAt(audio, from), frameAt(audio, to));
+  feed(meter.get(), audio, clampedSample(from, audio.frames()), clampedSample(to, audio.frames()));
   return reading([&](double* v) { return ebur128_loudness_global(meter.get(), v); });
 }
 
@@ -73,7 +69,7 @@ double truePeakDbtp(const StereoBuffer& audio) {
 double momentaryLufs(const StereoBuffer& audio, double from) {
   Meter meter = makeMeter(EBUR128_MODE_M);
   // A second of run-up settles the weighting filters.
-  feed(meter.get(), audio, frameAt(audio, from - 1.0), frameAt(audio, from + 0.4));
+  feed(meter.get(), audio, clampedSample(from - 1.0, audio.frames()), clampedSample(from + 0.4, audio.frames()));
   return reading([&](double* v) { return ebur128_loudness_momentary(meter.get(), v); });
 }
 
@@ -90,9 +86,9 @@ LoudnessCurve loudnessCurve(const StereoBuffer& audio, double from, double to, d
   LoudnessCurve curve;
   curve.from = from;
   curve.hop = hop;
-  size_t done = frameAt(audio, from - 3.0);
+  size_t done = clampedSample(from - 3.0, audio.frames());
   for (size_t i = 0; curve.endOf(i) <= to + 1e-9; ++i) {
-    const size_t next = frameAt(audio, curve.endOf(i));
+    const size_t next = clampedSample(curve.endOf(i), audio.frames());
     feed(meter.get(), audio, done, next);
     done = next;
     curve.momentary.push_back(reading([&](double* v) { return ebur128_loudness_momentary(meter.get(), v); }));

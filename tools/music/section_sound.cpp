@@ -9,22 +9,14 @@
 
 namespace veldmarch::music {
 
-namespace {
-
-size_t frameAt(const StereoBuffer& audio, double seconds) {
-  return static_cast<size_t>(std::clamp<long long>(secondsToSample(seconds), 0, static_cast<long long>(audio.frames())));
-}
-
-}  // namespace
-
 double sideToMidAboveDb(const StereoBuffer& audio, double from, double to, double hz) {
   // Two stages: 24 dB per octave, so a loud bass an octave and a half
   // below leaves nothing that reads as mid.
   Svf mid1, mid2, side1, side2;
   for (Svf* f : {&mid1, &mid2, &side1, &side2}) f->set(hz, std::sqrt(0.5));
   double mid = 0.0, side = 0.0;
-  const size_t start = frameAt(audio, from);
-  for (size_t i = frameAt(audio, from - 1.0); i < frameAt(audio, to); ++i) {
+  const size_t start = clampedSample(from, audio.frames());
+  for (size_t i = clampedSample(from - 1.0, audio.frames()); i < clampedSample(to, audio.frames()); ++i) {
     const float m = mid2.highpass(mid1.highpass(0.5f * (audio.left[i] + audio.right[i])));
     const float s = side2.highpass(side1.highpass(0.5f * (audio.left[i] - audio.right[i])));
     if (i >= start) mid += static_cast<double>(m) * m, side += static_cast<double>(s) * s;

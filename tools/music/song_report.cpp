@@ -23,13 +23,9 @@ double median(std::vector<double> values) {
   return values[values.size() / 2];
 }
 
-size_t clampedFrame(const StereoBuffer& audio, double seconds) {
-  return static_cast<size_t>(std::clamp<long long>(secondsToSample(seconds), 0, static_cast<long long>(audio.frames())));
-}
-
 double sideToMidDb(const StereoBuffer& audio, double from, double to) {
   double mid = 0.0, side = 0.0;
-  for (size_t i = clampedFrame(audio, from); i < clampedFrame(audio, to); ++i) {
+  for (size_t i = clampedSample(from, audio.frames()); i < clampedSample(to, audio.frames()); ++i) {
     const double m = 0.5 * (audio.left[i] + audio.right[i]), s = 0.5 * (audio.left[i] - audio.right[i]);
     mid += m * m, side += s * s;
   }
@@ -38,8 +34,7 @@ double sideToMidDb(const StereoBuffer& audio, double from, double to) {
 
 double reductionDb(const std::vector<float>& gain, double from, double to) {
   float least = 1.0f;
-  const size_t a = std::min(gain.size(), static_cast<size_t>(std::max(0LL, secondsToSample(from))));
-  const size_t b = std::min(gain.size(), static_cast<size_t>(std::max(0LL, secondsToSample(to))));
+  const size_t a = clampedSample(from, gain.size()), b = clampedSample(to, gain.size());
   for (size_t i = a; i < b; ++i) least = std::min(least, gain[i]);
   return least < 1.0f ? -20.0 * std::log10(least) : 0.0;
 }
@@ -60,7 +55,7 @@ std::vector<double> shortLevels(const StereoBuffer& audio, double from, double t
   std::vector<double> levels;
   for (double t = from; t <= to + 1e-9; t += 0.01) {
     double sum = 0.0;
-    const size_t a = clampedFrame(audio, t), b = clampedFrame(audio, t + 0.05);
+    const size_t a = clampedSample(t, audio.frames()), b = clampedSample(t + 0.05, audio.frames());
     for (size_t i = a; i < b; ++i) sum += audio.left[i] * audio.left[i] + audio.right[i] * audio.right[i];
     levels.push_back(10.0 * std::log10(sum / std::max<double>(1.0, static_cast<double>(b - a)) + 1e-10));
   }
@@ -91,7 +86,7 @@ void cueFigures(const StereoBuffer& audio, const Song& song, double cueBeat, Sec
 
 double energy(const StereoBuffer& audio, double from, double seconds) {
   double e = 0.0;
-  for (size_t i = clampedFrame(audio, from); i < clampedFrame(audio, from + seconds); ++i) {
+  for (size_t i = clampedSample(from, audio.frames()); i < clampedSample(from + seconds, audio.frames()); ++i) {
     e += audio.left[i] * audio.left[i] + audio.right[i] * audio.right[i];
   }
   return e + 1e-20;

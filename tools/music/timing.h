@@ -2,7 +2,9 @@
 // positions (at the show's music rate).
 #pragma once
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include "audio/music_rate.h"
 
@@ -26,6 +28,12 @@ inline long long beatToSample(double beat) {
 
 inline long long secondsToSample(double seconds) {
   return std::llround(seconds * kMusicRate);
+}
+
+// The sample nearest to seconds, held to 0..frames: a measuring window that
+// reaches past either end of the audio covers what there is of it.
+inline size_t clampedSample(double seconds, size_t frames) {
+  return static_cast<size_t>(std::clamp<long long>(secondsToSample(seconds), 0, static_cast<long long>(frames)));
 }
 
 }  // namespace veldmarch::music
