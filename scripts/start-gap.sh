@@ -19,14 +19,10 @@ else
   trap 'rm -f "$log"' EXIT
   scripts/stamped-show.sh "$log" 10 0
 fi
-awk '
+awk "$(cat scripts/median.awk)"'
   $NF == "exec" { exec = $1; next }
   { t[++n] = $1 }
   $NF == "show" && !first { first = n }
-  function median(a, n,   i, j, x) {
-    for (i = 2; i <= n; i++) { x = a[i]; for (j = i - 1; j >= 1 && a[j] > x; j--) a[j + 1] = a[j]; a[j + 1] = x }
-    return n % 2 ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2
-  }
   END {
     if (!first) { print "start-gap: no show frame recorded" > "/dev/stderr"; exit 1 }
     last = first - 1

@@ -20,6 +20,7 @@ log=$1 start=$2 windows=${3:-}
 first=$(awk '$NF == "show" { print NR; exit }' "$log")
 [ -n "$first" ] || { echo "swap-report: no show frame in $log: the show never started its music" >&2; exit 1; }
 budget=33.4  # ms: a frame later than this misses a 30 Hz display's refresh
+median_awk=$(cat "$(dirname "$0")/median.awk")
 
 # One line per show frame after the first: music time, interval in ms, and
 # the processor time the process used in that interval, in ms.
@@ -31,8 +32,9 @@ intervals=$(awk -v first="$first" -v start="$start" '
 
 sorted=$(cut -d' ' -f2 <<< "$intervals" | sort -n)
 count=$(wc -l <<< "$sorted")
-quantile() { awk -v q="$1" -v n="$count" 'NR == int(q * (n - 1)) + 1 { print; exit }' <<< "$sorted"; }
-awk -v n="$count" -v median="$(quantile 0.5)" -v p95="$(quantile 0.95)" -v budget="$budget" '
+median=$(awk "$median_awk"'{ v[NR] = $1 } END { print median(v, NR) }' <<< "$sorted")
+p95=$(awk -v n="$count" 'NR == int(0.95 * (n - 1)) + 1 { print; exit }' <<< "$sorted")
+awk -v n="$count" -v median="$median" -v p95="$p95" -v budget="$budget" '
   { if ($2 > worst) { worst = $2; at = $1 } if ($2 > budget) slow++; last = $1 + $2 / 1000 }
   NR == 1 { begin = $1 }
   END {
@@ -42,8 +44,8 @@ awk -v n="$count" -v median="$(quantile 0.5)" -v p95="$(quantile 0.95)" -v budge
   }' <<< "$intervals"
 
 echo "slowest seconds of music (median frame interval):"
-awk '{ print int($1), $2 }' <<< "$intervals" | sort -k1,1n -k2,2n | awk '
-  function flush() { if (n) printf "%d %.1f\n", second, v[int((n - 1) / 2) + 1] }
+awk '{ print int($1), $2 }' <<< "$intervals" | sort -k1,1n -k2,2n | awk "$median_awk"'
+  function flush() { if (n) printf "%d %.1f\n", second, median(v, n) }
   $1 != second { flush(); second = $1; n = 0 }
   { v[++n] = $2 }
   END { flush() }' | sort -k2,2nr -k1,1n | head -5 | awk '{ printf "  %4d s  %6.1f ms\n", $1, $2 }'
@@ -52,11 +54,7 @@ awk '{ print int($1), $2 }' <<< "$intervals" | sort -k1,1n -k2,2n | awk '
 echo "first frame against the others' median, per scene:"
 # An interval's music time is that of the frame drawn at its start.
 while read -r name from to; do
-  awk -v name="$name" -v from="$from" -v to="$to" '
-    function median(a, m,   i, j, x) {
-      for (i = 2; i <= m; i++) { x = a[i]; for (j = i - 1; j >= 1 && a[j] > x; j--) a[j + 1] = a[j]; a[j + 1] = x }
-      return m % 2 ? a[(m + 1) / 2] : (a[m / 2] + a[m / 2 + 1]) / 2
-    }
+  awk -v name="$name" -v from="$from" -v to="$to" "$median_awk"'
     $1 > from && $1 < to { if (!n++) { first = $2; firstCpu = $3 } else { v[n - 1] = $2; c[n - 1] = $3 } }
     END {
       if (n < 2) { printf "  %-9s  fewer than two frames\n", name; exit }
