@@ -1,12 +1,9 @@
 #include "onsets.h"
 
-#include <fftw3.h>
-
 #include <algorithm>
 #include <cmath>
-#include <memory>
-#include <stdexcept>
 
+#include "real_fft.h"
 #include "timing.h"
 
 namespace veldmarch::music {
@@ -15,43 +12,29 @@ namespace {
 
 constexpr size_t kFrame = 1024, kHop = 256, kBins = kFrame / 2 + 1;
 
-template <typename T>
-struct FftwFree {
-  void operator()(T* p) const { fftwf_free(p); }
-};
-
 // Magnitude spectra of the mid signal, frame i centred on sample i * kHop.
 class Frames {
  public:
-  Frames() : in_(fftwf_alloc_real(kFrame)), out_(fftwf_alloc_complex(kBins)), window_(kFrame) {
-    plan_ = fftwf_plan_dft_r2c_1d(static_cast<int>(kFrame), in_.get(), out_.get(), FFTW_ESTIMATE);
-    if (!plan_) throw std::runtime_error("FFTW could not plan a transform");
-    for (size_t i = 0; i < kFrame; ++i) {
-      window_[i] = static_cast<float>(0.5 - 0.5 * std::cos(2.0 * 3.141592653589793 * static_cast<double>(i) / kFrame));
-    }
-  }
-  ~Frames() { fftwf_destroy_plan(plan_); }
-  Frames(const Frames&) = delete;
-  Frames& operator=(const Frames&) = delete;
+  Frames() : fft_(kFrame), window_(hannWindow(kFrame)) {}
 
   void magnitudes(const StereoBuffer& audio, size_t frame, std::vector<double>& out) {
     const long long first = static_cast<long long>(frame * kHop) - static_cast<long long>(kFrame / 2);
+    float* in = fft_.input();
     for (size_t i = 0; i < kFrame; ++i) {
       const long long k = first + static_cast<long long>(i);
       const bool inside = k >= 0 && k < static_cast<long long>(audio.frames());
       const size_t s = static_cast<size_t>(std::max(0LL, k));
-      in_.get()[i] = inside ? window_[i] * 0.5f * (audio.left[s] + audio.right[s]) : 0.0f;
+      in[i] = inside ? window_[i] * 0.5f * (audio.left[s] + audio.right[s]) : 0.0f;
     }
-    fftwf_execute(plan_);
+    fft_.run();
+    const fftwf_complex* bins = fft_.output();
     out.resize(kBins);
-    for (size_t k = 0; k < kBins; ++k) out[k] = std::hypot(out_.get()[k][0], out_.get()[k][1]) * 2.0 / kFrame;
+    for (size_t k = 0; k < kBins; ++k) out[k] = std::hypot(bins[k][0], bins[k][1]) * 2.0 / kFrame;
   }
 
  private:
-  std::unique_ptr<float, FftwFree<float>> in_;
-  std::unique_ptr<fftwf_complex, FftwFree<fftwf_complex>> out_;
+  RealFft fft_;
   std::vector<float> window_;
-  fftwf_plan plan_;
 };
 
 double rise(const std::vector<double>& now, const std::vector<double>& before, double nowScale, double beforeScale) {

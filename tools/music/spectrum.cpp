@@ -1,22 +1,14 @@
 #include "spectrum.h"
 
-#include <fftw3.h>
-
 #include <algorithm>
 #include <cmath>
-#include <memory>
-#include <stdexcept>
 
+#include "real_fft.h"
 #include "timing.h"
 
 namespace veldmarch::music {
 
 namespace {
-
-template <typename T>
-struct FftwFree {
-  void operator()(T* p) const { fftwf_free(p); }
-};
 
 double toDbPower(double power) { return 10.0 * std::log10(std::max(power, 1e-30)); }
 
@@ -24,32 +16,24 @@ double toDbPower(double power) { return 10.0 * std::log10(std::max(power, 1e-30)
 
 Spectrum averageSpectrum(const StereoBuffer& audio, double from, double to, int size) {
   const size_t n = static_cast<size_t>(size), bins = n / 2 + 1;
-  std::unique_ptr<float, FftwFree<float>> in(fftwf_alloc_real(n));
-  std::unique_ptr<fftwf_complex, FftwFree<fftwf_complex>> out(fftwf_alloc_complex(bins));
-  fftwf_plan plan = fftwf_plan_dft_r2c_1d(size, in.get(), out.get(), FFTW_ESTIMATE);
-  if (!plan) throw std::runtime_error("FFTW could not plan a transform");
-  std::vector<float> window(n);
+  RealFft fft(n);
+  const std::vector<float> window = hannWindow(n);
   double windowPower = 0.0;
-  for (size_t i = 0; i < n; ++i) {
-    window[i] = static_cast<float>(0.5 - 0.5 * std::cos(2.0 * 3.141592653589793 * static_cast<double>(i) / static_cast<double>(n)));
-    windowPower += window[i] * window[i];
-  }
+  for (float w : window) windowPower += w * w;
   Spectrum spectrum{static_cast<double>(kMusicRate) / size, std::vector<double>(bins, 0.0)};
-  const long long first = std::max(0LL, secondsToSample(from));
-  const long long last = std::min(static_cast<long long>(audio.frames()), secondsToSample(to));
+  const size_t first = clampedSample(from, audio.frames()), last = clampedSample(to, audio.frames());
   int frames = 0;
-  for (long long start = first; start + size <= last; start += size / 2, ++frames) {
+  for (size_t start = first; start + n <= last; start += n / 2, ++frames) {
     for (const std::vector<float>* ch : {&audio.left, &audio.right}) {
-      for (size_t i = 0; i < n; ++i) in.get()[i] = window[i] * (*ch)[static_cast<size_t>(start) + i];
-      fftwf_execute(plan);
+      for (size_t i = 0; i < n; ++i) fft.input()[i] = window[i] * (*ch)[start + i];
+      fft.run();
       for (size_t k = 0; k < bins; ++k) {
-        const double re = out.get()[k][0], im = out.get()[k][1];
+        const double re = fft.output()[k][0], im = fft.output()[k][1];
         // One-sided power, scaled so the bins of a sine sum to its mean square.
         spectrum.power[k] += (k == 0 || k == n / 2 ? 1.0 : 2.0) * (re * re + im * im) / (windowPower * static_cast<double>(n));
       }
     }
   }
-  fftwf_destroy_plan(plan);
   if (frames > 0) {
     for (double& p : spectrum.power) p /= 2.0 * frames;
   }
