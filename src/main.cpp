@@ -1,21 +1,18 @@
 // Veldmarch: the show's entry point. Reads the command line, then hands over
 // to the library; with no options it is the fullscreen show from the start.
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 #include "player/show_options.h"
 #include "player/show.h"
+#include "player/standard_output.h"
 #include "player/window.h"
 #include "runtime/platform.h"
 
 namespace {
-// Exit code 0 only when the text reached stdout; a write fails at the flush.
 int printed(const char* text) {
-    if (std::fputs(text, stdout) >= 0 && std::fflush(stdout) == 0) return 0;
-    std::fprintf(stderr, "veldmarch: cannot write to the standard output: %s\n", std::strerror(errno));
-    return 1;
+    std::fputs(text, stdout);
+    return checkedStdout("veldmarch", 0);
 }
 
 int usageError(const std::string& reason) {

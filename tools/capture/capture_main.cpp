@@ -5,15 +5,13 @@
 
 #include <unistd.h>
 
-#include <cerrno>
 #include <charconv>
-#include <chrono>
 #include <cstdio>
-#include <cstring>
 #include <ctime>
 #include <memory>
 
 #include "baseline.h"
+#include "clock.h"
 #include "options.h"
 #include "output_file.h"
 #include "runtime/platform.h"
@@ -22,15 +20,11 @@
 #include "runtime/screen.h"
 #include "session.h"
 #include "player/shader_watch.h"
+#include "player/standard_output.h"
 #include "stats.h"
 #include "video.h"
 
 namespace {
-
-double nowMs() {
-    using namespace std::chrono;
-    return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
-}
 
 double renderingStartedMs = 0.0;
 
@@ -147,13 +141,6 @@ int bench(CaptureSession& session, const CaptureOptions& o) {
     return writeOutputFile(o.json, json.data(), json.size(), error) || cannotWrite(error) ? 0 : 1;
 }
 
-// What went to stdout must have arrived: the frames' times, the bench table.
-int checkedStdout(int result) {
-    if (stdoutWritten()) return result;
-    std::fprintf(stderr, "veldmarch-capture: cannot write to the standard output: %s\n", std::strerror(errno));
-    return 1;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -165,7 +152,7 @@ int main(int argc, char** argv) {
     }
     if (options.help) {
         std::fputs(kCaptureUsage, stdout);
-        return checkedStdout(0);
+        return checkedStdout("veldmarch-capture", 0);
     }
     // Unattended: fatal errors go to stderr only, and a dead ffmpeg is an error, not a signal.
     setFatalMessageBoxEnabled(false);
@@ -188,5 +175,5 @@ int main(int argc, char** argv) {
     if (options.bench) result = bench(session, options);
     else if (options.range) result = captureRange(session, options);
     else result = captureTimes(session, options);
-    endProcessNow(checkedStdout(result));
+    endProcessNow(checkedStdout("veldmarch-capture", result));
 }

@@ -105,5 +105,3 @@ bool writePngFile(const std::string& path, int width, int height, const std::vec
     }
     return writeOutputFile(path, png.data(), png.size(), error);
 }
-
-bool stdoutWritten() { return std::fflush(stdout) == 0 && !std::ferror(stdout); }

@@ -21,6 +21,3 @@ bool checkOutputFile(const std::string& path, std::string& error);
 // RGB rows from top to bottom as a PNG file, through writeOutputFile.
 bool writePngFile(const std::string& path, int width, int height, const std::vector<unsigned char>& rgb,
                   std::string& error);
-
-// Flushes stdout and tells whether everything printed on it arrived.
-bool stdoutWritten();

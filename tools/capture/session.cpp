@@ -4,7 +4,6 @@
 #include <GLFW/glfw3.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -16,13 +15,9 @@
 #include "player/shader_watch.h"
 #include "player/show.h"
 #include "player/window.h"
+#include "clock.h"
 
 namespace {
-double nowMs() {
-    using namespace std::chrono;
-    return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
-}
-
 GLFWwindow* openHiddenWindow() {
     if (!glfwInit()) {
         std::fprintf(stderr, "veldmarch-capture: no display (run under xvfb-run)\n");
