@@ -68,12 +68,6 @@ std::string copyUniforms(GLuint from, GLuint to) {
     return notes;
 }
 
-void deleteProgram(const BuiltProgram& built) {
-    glDeleteShader(built.vertex);
-    glDeleteShader(built.fragment);
-    glDeleteProgram(built.program);
-}
-
 std::string install(ShaderProgram& target, const BuiltProgram& built) {
     std::string notes = copyUniforms(target.program, built.program);
     deleteProgram({target.program, target.vertexShader, target.fragmentShader});
@@ -84,32 +78,6 @@ std::string install(ShaderProgram& target, const BuiltProgram& built) {
     return notes;
 }
 }  // namespace
-
-bool buildProgram(const std::string& text, BuiltProgram& built, std::string& log) {
-    std::vector<char> buffer(text.begin(), text.end());
-    buffer.push_back('\0');
-    const ShaderSources sources = splitShaderSource(buffer.data());
-    if (sources.status == ShaderSources::kGeometryMarker) {
-        log = "No Geometry Shader support yet, poo.";
-        return false;
-    }
-    if (sources.status == ShaderSources::kNoFragmentMarker) {
-        log = "No Fragment Shader found";
-        return false;
-    }
-    built.program = glCreateProgram();
-    built.vertex = glCreateShader(GL_VERTEX_SHADER);
-    built.fragment = glCreateShader(GL_FRAGMENT_SHADER);
-    glAttachShader(built.program, built.vertex);
-    glAttachShader(built.program, built.fragment);
-    if (compileStage(built.vertex, sources.vertex, GL_VERTEX_SHADER, log) &&
-        compileStage(built.fragment, sources.fragment, GL_FRAGMENT_SHADER, log) && linkStages(built.program, log)) {
-        return true;
-    }
-    deleteProgram(built);
-    built = BuiltProgram{};
-    return false;
-}
 
 bool reloadShaderProgram(ShaderProgram& target, const std::string& text, std::string& log) {
     return reloadShaderPrograms({&target}, text, log);

@@ -6,20 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "runtime/gl.h"
+#include "runtime/shader.h"
 
-class ShaderProgram;
-
-// A program built from an edit and not yet swapped in.
-struct BuiltProgram {
-    GLuint program = 0;
-    GLuint vertex = 0;
-    GLuint fragment = 0;
-};
-
-// Compiles and links text (the whole single-file source); on failure returns
-// false with the reason and the driver's log in log, having deleted what it made.
-bool buildProgram(const std::string& text, BuiltProgram& built, std::string& log);
+// How an edit becomes a program not yet swapped in: buildProgram, which
+// loading uses too, or a test's stand-in.
 using ProgramBuilder = bool (*)(const std::string& text, BuiltProgram& built, std::string& log);
 
 // Builds a new GL program from text, carries over the values of the

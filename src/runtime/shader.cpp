@@ -53,6 +53,7 @@ ShaderSources splitShaderSource(char* text) {
     return {ShaderSources::kOk, text, marker + (sizeof kFragmentMarker - 1)};
 }
 
+namespace {
 // The driver's log of a shader or a program: GL reads the two alike, through
 // a pair of calls for each.
 template <typename GetLength, typename GetLog>
@@ -83,10 +84,38 @@ bool linkStages(GLuint program, std::string& log) {
     log = std::string("Error linking program:\n") + infoLog(program, glGetProgramiv, glGetProgramInfoLog);
     return false;
 }
+}  // namespace
 
-void compileShader(GLuint shader, const char* source, GLenum stage, const char* path) {
-    std::string log;
-    if (!compileStage(shader, source, stage, log)) fatalFileError(path, "%s\n", log.c_str());
+bool buildProgram(const std::string& text, BuiltProgram& built, std::string& log) {
+    std::vector<char> buffer(text.begin(), text.end());
+    buffer.push_back('\0');
+    const ShaderSources sources = splitShaderSource(buffer.data());
+    if (sources.status == ShaderSources::kGeometryMarker) {
+        log = "No Geometry Shader support yet, poo.";
+        return false;
+    }
+    if (sources.status == ShaderSources::kNoFragmentMarker) {
+        log = "No Fragment Shader found";
+        return false;
+    }
+    built.program = glCreateProgram();
+    built.vertex = glCreateShader(GL_VERTEX_SHADER);
+    built.fragment = glCreateShader(GL_FRAGMENT_SHADER);
+    glAttachShader(built.program, built.vertex);
+    glAttachShader(built.program, built.fragment);
+    if (compileStage(built.vertex, sources.vertex, GL_VERTEX_SHADER, log) &&
+        compileStage(built.fragment, sources.fragment, GL_FRAGMENT_SHADER, log) && linkStages(built.program, log)) {
+        return true;
+    }
+    deleteProgram(built);
+    built = BuiltProgram{};
+    return false;
+}
+
+void deleteProgram(const BuiltProgram& built) {
+    glDeleteShader(built.vertex);
+    glDeleteShader(built.fragment);
+    glDeleteProgram(built.program);
 }
 
 namespace {
@@ -103,20 +132,12 @@ ShaderProgram::ShaderProgram(const char* path) : path(path) {
     reportLoadProgress();
     FileBuffer file(path);
     if (!file.data) std::abort();
-    const ShaderSources sources = splitShaderSource(file.data);
-    if (sources.status == ShaderSources::kGeometryMarker) {
-        fatalFileError(path, "No Geometry Shader support yet, poo.\n");
-    }
-    if (sources.status == ShaderSources::kNoFragmentMarker) fatalFileError(path, "No Fragment Shader found\n");
-    program = glCreateProgram();
-    vertexShader = glCreateShader(GL_VERTEX_SHADER);
-    fragmentShader = glCreateShader(GL_FRAGMENT_SHADER);
-    compileShader(vertexShader, sources.vertex, GL_VERTEX_SHADER, path);
-    compileShader(fragmentShader, sources.fragment, GL_FRAGMENT_SHADER, path);
-    glAttachShader(program, vertexShader);
-    glAttachShader(program, fragmentShader);
+    BuiltProgram built;
     std::string log;
-    if (!linkStages(program, log)) fatalFileError(path, "%s\n", log.c_str());
+    if (!buildProgram(file.data, built, log)) fatalFileError(path, "%s\n", log.c_str());
+    program = built.program;
+    vertexShader = built.vertex;
+    fragmentShader = built.fragment;
 }
 
 ShaderProgram::~ShaderProgram() {

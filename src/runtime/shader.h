@@ -61,11 +61,18 @@ public:
 // Every program built so far, in construction order.
 const std::vector<ShaderProgram*>& shaderPrograms();
 
-// Compile one stage / link a program; on failure false, with the message and
-// the driver's log in log. Loading and live reloading share them.
-bool compileStage(GLuint shader, const char* source, GLenum stage, std::string& log);
-bool linkStages(GLuint program, std::string& log);
+// The GL objects of one program built from its text.
+struct BuiltProgram {
+    GLuint program = 0;
+    GLuint vertex = 0;
+    GLuint fragment = 0;
+};
 
-// Compiles one stage or ends the program with the stage's log, naming the
-// program's file.
-void compileShader(GLuint shader, const char* source, GLenum stage, const char* path);
+// Compiles and links text (the whole single-file source). On failure returns
+// false with the reason and the driver's log in log ("Error compiling
+// fragment shader:\n" and the log, "No Fragment Shader found", ...), having
+// deleted what it made. Loading ends the program with that text and the
+// file's path; live reloading reports it and keeps the program in use.
+bool buildProgram(const std::string& text, BuiltProgram& built, std::string& log);
+// Deletes both stages and the program.
+void deleteProgram(const BuiltProgram& built);
