@@ -28,7 +28,7 @@ void drawVertexArrays(GLenum mode, const void* positions, const Vec3* normals, c
 }
 
 QuadVertices quadVertices(Vec2 p0, Vec2 p1, Vec2 p2, Vec2 p3, Vec2 t0, Vec2 t1) {
-    constexpr float e = 0.001f;
+    constexpr float e = kQuadUvPull;
     return QuadVertices{
         {p0.x, p0.y, 0.0f, p1.x, p1.y, 0.0f, p3.x, p3.y, 0.0f, p2.x, p2.y, 0.0f},
         {t0.x + e, t0.y - e, t1.x - e, t0.y - e, t1.x - e, t1.y + e, t0.x + e, t1.y + e},

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "runtime/draw.h"
+
 namespace {
 // m (x, y, 0, 1) as (x, y, w) of the result; the scene's matrices keep w at 1.
 Vec3 transformPoint(const Mat4& m, float x, float y) {
@@ -46,12 +48,6 @@ ScissorBox grownPixelBox(const InkRect& r, const ScissorBox& limits) {
     if (!(right > left && top > bottom)) return {limits.x, limits.y, 0, 0};
     return {static_cast<int>(left), static_cast<int>(bottom), static_cast<int>(right - left),
             static_cast<int>(top - bottom)};
-}
-
-// drawUnitQuad pulls its texture corners by 0.001: u runs 0.001..0.999 and
-// v -0.001..1.001 across the quad's -0.5..0.5. The quad position of (u, v).
-Vec2 quadPosition(float u, float v) {
-    return {(u - 0.001f) / 0.998f - 0.5f, (v + 0.001f) / 1.002f - 0.5f};
 }
 }  // namespace
 
@@ -121,7 +117,7 @@ ScissorBox inkCompositeScissor(const InkRect& uvBounds, const Mat4& placement, c
     const float vs[2] = {uvBounds.y0, uvBounds.y1};
     for (float u : us) {
         for (float v : vs) {
-            const Vec2 q = quadPosition(u, v);
+            const Vec2 q = unitQuadPoint({u, v});
             const Vec3 p = transformPoint(placement, q.x, q.y);
             const float x = windowPixel(viewport, 0, p.x / p.z), y = windowPixel(viewport, 1, p.y / p.z);
             if (isEmpty(win)) win = {x, y, x, y};
@@ -174,10 +170,9 @@ ScissorBox inkVisibleMaskBox(const Mat4& placement, int maskSize) {
     if (quad.n == 0) return {0, 0, 0, 0};
     InkRect uv = emptyInkRect();
     for (int i = 0; i < quad.n; ++i) {
-        // The texture coordinate drawUnitQuad gives the point.
-        const float u = (quad.p[i].x + 0.5f) * 0.998f + 0.001f, v = (quad.p[i].y + 0.5f) * 1.002f - 0.001f;
-        if (isEmpty(uv)) uv = {u, v, u, v};
-        include(uv, u, v);
+        const Vec2 t = unitQuadUv(quad.p[i]);
+        if (isEmpty(uv)) uv = {t.x, t.y, t.x, t.y};
+        include(uv, t.x, t.y);
     }
     const float size = static_cast<float>(maskSize);
     return grownPixelBox({uv.x0 * size, uv.y0 * size, uv.x1 * size, uv.y1 * size}, {0, 0, maskSize, maskSize});
@@ -187,10 +182,10 @@ ScissorBox inkSpotBox(const InkSpot& spot, const Mat4& treeMatrix, const int vie
     if (spot.factor <= 0.0f) return {within.x, within.y, 0, 0};
     const float* m = treeMatrix.m;
     if (m[3] != 0.0f || m[7] != 0.0f || m[15] != 1.0f) return within;
-    // The spot's texture coordinates are pulled in by 0.001 across its width
-    // (quadVertices): the image spans 0.998 of the side there, so the ink
-    // reaches a little farther in the spot's units than its own fraction.
-    const float reach = kInkBlobReach * spot.side / 0.998f;
+    // The spot's texture coordinates are pulled in across its width
+    // (quadVertices): the image spans a little less than the side there, so
+    // the ink reaches a little farther in the spot's units than its own fraction.
+    const float reach = kInkBlobReach * spot.side / (1.0f - 2.0f * kQuadUvPull);
     const Vec3 c = transformPoint(treeMatrix, spot.center.x, spot.center.y);
     // An affine matrix takes the ink's disc to an ellipse with these half-extents.
     const float ex = reach * std::hypot(m[0], m[4]), ey = reach * std::hypot(m[1], m[5]);

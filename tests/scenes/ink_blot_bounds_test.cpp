@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "runtime/draw.h"
 #include "scenes/ink_blot_bounds.h"
 #include "scenes/ink_blot_tree.h"
 #include "scenes/ink_schedule.h"
@@ -149,7 +150,8 @@ TEST(InkBlotBounds, VisibleMaskBoxHoldsEveryTexelTheScreenSamples) {
                 const float qx = static_cast<float>(i) / 400.0f - 0.5f, qy = static_cast<float>(j) / 400.0f - 0.5f;
                 const float px = m[0] * qx + m[4] * qy + m[12], py = m[1] * qx + m[5] * qy + m[13];
                 if (std::fabs(px) >= 1.0f || std::fabs(py) >= 1.0f) continue;
-                const float u = (qx + 0.5f) * 0.998f + 0.001f, v = (qy + 0.5f) * 1.002f - 0.001f;
+                const Vec2 uv = unitQuadUv({qx, qy});
+                const float u = uv.x, v = uv.y;
                 // The texels a linear fetch at (u, v) reads, clamped to the edge.
                 const int tx = static_cast<int>(std::floor(u * kMask - 0.5f)), ty = static_cast<int>(std::floor(v * kMask - 0.5f));
                 const auto edge = [](int t) { return std::min(std::max(t, 0), kMask - 1); };
@@ -222,7 +224,8 @@ TEST(InkBlotBounds, SpotBoxHoldsEveryPixelTheBlobCanInk) {
                         const float dx = m.m[0] * nx + m.m[1] * ny - spot.center.x;
                         const float dy = m.m[4] * nx + m.m[5] * ny - spot.center.y;
                         if (std::fabs(dx) > spot.side / 2.0f || std::fabs(dy) > spot.side / 2.0f) continue;
-                        const float u = dx / spot.side * 0.998f, t = dy / spot.side * 1.002f;
+                        const float u = dx / spot.side * (1.0f - 2.0f * kQuadUvPull);
+                        const float t = dy / spot.side * (1.0f + 2.0f * kQuadUvPull);
                         if (std::sqrt(u * u + t * t) > kInkBlobReach) continue;
                         ++inked;
                         ASSERT_TRUE(px >= b.x && px < b.x + b.width && py >= b.y && py < b.y + b.height)
