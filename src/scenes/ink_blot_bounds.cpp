@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "runtime/draw.h"
 
@@ -51,18 +52,18 @@ ScissorBox grownPixelBox(const InkRect& r, const ScissorBox& limits) {
 }
 }  // namespace
 
-InkRect emptyInkRect() { return {1.0f, 1.0f, -1.0f, -1.0f}; }
+InkRect emptyInkRect() {
+    const float inf = std::numeric_limits<float>::infinity();
+    return {inf, inf, -inf, -inf};
+}
 
 void includeSpot(InkRect& r, const InkSpot& spot) {
     const float h = spot.side / 2.0f;
-    if (isEmpty(r)) r = {spot.center.x, spot.center.y, spot.center.x, spot.center.y};
     include(r, spot.center.x - h, spot.center.y - h);
     include(r, spot.center.x + h, spot.center.y + h);
 }
 
 InkRect unionOf(const InkRect& a, const InkRect& b) {
-    if (isEmpty(a)) return b;
-    if (isEmpty(b)) return a;
     return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
 }
 
@@ -74,9 +75,7 @@ InkRect inkMaskBounds(const InkRect& treeBounds, const Mat4& treeMatrix, int mas
     for (float x : xs) {
         for (float y : ys) {
             const Vec3 p = transformPoint(treeMatrix, x, y);
-            const float u = (p.x / p.z + 1.0f) * 0.5f, v = (p.y / p.z + 1.0f) * 0.5f;
-            if (isEmpty(r)) r = {u, v, u, v};
-            include(r, u, v);
+            include(r, (p.x / p.z + 1.0f) * 0.5f, (p.y / p.z + 1.0f) * 0.5f);
         }
     }
     // A spot reaches the texels whose centres it covers; a linear fetch
@@ -98,7 +97,6 @@ InkRect inkOverlayBounds(const Mat2& m) {
         for (float oy : corners) {
             const float u = (d * ox - c * oy) / det + 0.5f;
             const float v = (a * oy - b * ox) / det + 0.5f;
-            if (isEmpty(r)) r = {u, v, u, v};
             include(r, u, v);
         }
     }
@@ -119,9 +117,7 @@ ScissorBox inkCompositeScissor(const InkRect& uvBounds, const Mat4& placement, c
         for (float v : vs) {
             const Vec2 q = unitQuadPoint({u, v});
             const Vec3 p = transformPoint(placement, q.x, q.y);
-            const float x = windowPixel(viewport, 0, p.x / p.z), y = windowPixel(viewport, 1, p.y / p.z);
-            if (isEmpty(win)) win = {x, y, x, y};
-            include(win, x, y);
+            include(win, windowPixel(viewport, 0, p.x / p.z), windowPixel(viewport, 1, p.y / p.z));
         }
     }
     return grownPixelBox(win, {viewport[0], viewport[1], viewport[2], viewport[3]});
@@ -171,7 +167,6 @@ ScissorBox inkVisibleMaskBox(const Mat4& placement, int maskSize) {
     InkRect uv = emptyInkRect();
     for (int i = 0; i < quad.n; ++i) {
         const Vec2 t = unitQuadUv(quad.p[i]);
-        if (isEmpty(uv)) uv = {t.x, t.y, t.x, t.y};
         include(uv, t.x, t.y);
     }
     const float size = static_cast<float>(maskSize);

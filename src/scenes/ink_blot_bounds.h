@@ -14,7 +14,8 @@ struct InkRect {
     float x0, y0, x1, y1;  // empty while x0 > x1
 };
 
-// The empty rectangle, which any spot widens.
+// The empty rectangle, +infinity to -infinity on both axes: the first point
+// or spot it is widened by, or a union with it, gives the other's bounds.
 InkRect emptyInkRect();
 // Widens r to hold the spot's square.
 void includeSpot(InkRect& r, const InkSpot& spot);

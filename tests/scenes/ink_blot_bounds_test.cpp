@@ -61,6 +61,30 @@ TEST(InkBlotBounds, EverySpotCornerLiesInsideTheMaskBounds) {
     }
 }
 
+bool same(const InkRect& a, const InkRect& b) { return a.x0 == b.x0 && a.y0 == b.y0 && a.x1 == b.x1 && a.y1 == b.y1; }
+
+// The empty rectangle takes no special case: widened by a spot it is the
+// spot's square, in a union it is the other side, wherever that lies (far
+// from the origin, or on the negative side, where a finite "empty" of
+// x0 > x1 would leak its own numbers into the result).
+TEST(InkBlotBounds, TheEmptyRectangleGivesWayToWhatItMeets) {
+    const InkRect empty = emptyInkRect();
+    EXPECT_GT(empty.x0, empty.x1);
+    EXPECT_GT(empty.y0, empty.y1);
+    const InkSpot spots[] = {{{0.0f, 0.0f}, 0.5f, 1.0f}, {{-3.0f, -2.0f}, 0.25f, 1.0f}, {{5.0f, 7.0f}, 1.0f, 1.0f}};
+    for (const InkSpot& spot : spots) {
+        const float h = spot.side / 2.0f;
+        const InkRect square = {spot.center.x - h, spot.center.y - h, spot.center.x + h, spot.center.y + h};
+        InkRect widened = emptyInkRect();
+        includeSpot(widened, spot);
+        EXPECT_TRUE(same(widened, square)) << "spot at " << spot.center.x << ", " << spot.center.y;
+        EXPECT_TRUE(same(unionOf(empty, square), square)) << spot.center.x;
+        EXPECT_TRUE(same(unionOf(square, empty), square)) << spot.center.x;
+    }
+    const InkRect none = unionOf(empty, empty);
+    EXPECT_GT(none.x0, none.x1) << "two empty rectangles make an empty one";
+}
+
 TEST(InkBlotBounds, MaskBoundsNearTheBorderSpanTheMaskForWrappedFetches) {
     struct Case {
         InkRect tree;
@@ -123,7 +147,7 @@ TEST(InkBlotBounds, ScissorBoxCoversThePlacedRectangleWithinTheViewport) {
         {{-0.1f, -0.1f, 1.1f, 1.1f}, {0, 40, 1280, 720}},          // clamped to the viewport
         {{0.25f, 0.25f, 0.75f, 0.75f}, {317, 218, 646, 364}},      // the middle, two pixels wider
         {{0.0f, 0.0f, 0.0f, 0.0f}, {0, 40, 1, 3}},                 // a point in the corner
-        {{1.0f, 1.0f, -1.0f, -1.0f}, {0, 40, 0, 0}},               // empty: nothing
+        {emptyInkRect(), {0, 40, 0, 0}},                           // empty: nothing
     };
     for (const Case& c : cases) {
         const ScissorBox b = inkCompositeScissor(c.uv, fill, letterbox);
