@@ -87,15 +87,19 @@ Mat4 scale(const Mat4& m, const Vec3& v) {
     return r;
 }
 
+Mat4 perspective(float xScale, float yScale, float depthScale, float depthOffset) {
+    Mat4 p;
+    p.at(0, 0) = xScale;
+    p.at(1, 1) = yScale;
+    p.at(2, 2) = depthScale;
+    p.at(2, 3) = -1.0f;
+    p.at(3, 2) = depthOffset;
+    return p;
+}
+
 Mat4 nearHalfFrustum(float top, float aspect) {
     const float right = top * aspect;
-    Mat4 p;
-    p.m[0] = 1.0f / (right - (-right));
-    p.m[5] = 1.0f / (top - (-top));
-    p.m[10] = -1.0010005f;
-    p.m[11] = -1.0f;
-    p.m[14] = -1.0005002f;
-    return p;
+    return perspective(1.0f / (right - (-right)), 1.0f / (top - (-top)), -1.0010005f, -1.0005002f);
 }
 
 Vec4 transform(const Mat4& m, const Vec4& p) {

@@ -48,6 +48,12 @@ Mat4 rotate(const Mat4& m, float angleDegrees, const Vec3& axis);
 Mat4 translate(const Mat4& m, const Vec3& v);
 Mat4 scale(const Mat4& m, const Vec3& v);
 
+// The perspective matrix of a symmetric frustum from its four terms:
+// x' = xScale x, y' = yScale y, z' = depthScale z + depthOffset, w' = -z.
+// Each caller works the terms out in its own precision, which its frames
+// depend on.
+Mat4 perspective(float xScale, float yScale, float depthScale, float depthOffset);
+
 // The projection of a symmetric frustum with near plane 0.5 and far plane
 // 1000 whose near rectangle spans +-top vertically and +-top * aspect
 // across (so 2 * near / width is 1 / width).

@@ -88,13 +88,7 @@ Vec4 cubewallClearColor(float strength) {
 
 Mat4 cubewallProjection(float fovDegrees, float aspect) {
     const float tangent = std::tan(fovDegrees * 0.017453292f * 0.5f);
-    Mat4 p;
-    p.at(0, 0) = 1.0f / (aspect * tangent);
-    p.at(1, 1) = 1.0f / tangent;
-    p.at(2, 2) = -1.00002f;
-    p.at(2, 3) = -1.0f;
-    p.at(3, 2) = -0.0020000201f;
-    return p;
+    return perspective(1.0f / (aspect * tangent), 1.0f / tangent, -1.00002f, -0.0020000201f);
 }
 
 Mat4 cubewallCamera(const CubewallFrame& frame, float aspect) {

@@ -58,13 +58,7 @@ void buildShards(ShardTable& table) {
 Mat4 shardProjection() {
     const float top = 0.1f * static_cast<float>(std::tan(kHalfAngleBelow));
     const float right = top * kScreenAspect;
-    Mat4 p;
-    p.at(0, 0) = 0.2f / (2.0f * right);
-    p.at(1, 1) = 0.2f / (2.0f * top);
-    p.at(2, 2) = -1.020202f;
-    p.at(3, 2) = -0.20202021f;
-    p.at(2, 3) = -1.0f;
-    return p;
+    return perspective(0.2f / (2.0f * right), 0.2f / (2.0f * top), -1.020202f, -0.20202021f);
 }
 
 float shardViewDistance() { return static_cast<float>(-1.0 / std::tan(kHalfAngleAbove)); }

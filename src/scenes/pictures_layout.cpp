@@ -94,13 +94,7 @@ LineSwing lineSwing(float phase) {
 
 Mat4 linePerspective(float aspect) {
     const float tangent = static_cast<float>(std::tan(0.39269909262657166));
-    Mat4 p;
-    p.at(0, 0) = 1.0f / (aspect * tangent);
-    p.at(1, 1) = 1.0f / tangent;
-    p.at(2, 2) = -1.0689656f;
-    p.at(2, 3) = -1.0f;
-    p.at(3, 2) = -1.0344827f;
-    return p;
+    return perspective(1.0f / (aspect * tangent), 1.0f / tangent, -1.0689656f, -1.0344827f);
 }
 
 Mat4 lineModelView(const LineSwing& swing, float yOffset) {

@@ -21,13 +21,9 @@ Mat4 rocketProjection(float aspect) {
     constexpr float kNear = 0.5f;
     constexpr float kFar = 1000.0f;
     const double tangent = std::tan(kHalfAngle);
-    Mat4 p;
-    p.at(0, 0) = static_cast<float>(1.0 / (static_cast<double>(aspect) * tangent));
-    p.at(1, 1) = static_cast<float>(1.0 / tangent);
-    p.at(2, 2) = (kFar + kNear) / (kNear - kFar);
-    p.at(2, 3) = -1.0f;
-    p.at(3, 2) = 2.0f * kFar * kNear / (kNear - kFar);
-    return p;
+    return perspective(static_cast<float>(1.0 / (static_cast<double>(aspect) * tangent)),
+                       static_cast<float>(1.0 / tangent), (kFar + kNear) / (kNear - kFar),
+                       2.0f * kFar * kNear / (kNear - kFar));
 }
 
 Mat4 rocketModelView(float x) {
