@@ -10,7 +10,7 @@
 
 #include "audio/audio_clock.h"
 #include "audio/audio_decode.h"
-#include "audio/music_rate.h"
+#include "audio/music_format.h"
 
 namespace {
 

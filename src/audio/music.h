@@ -4,9 +4,8 @@
 #pragma once
 
 #include "audio/audio.h"
-#include "audio/music_rate.h"
+#include "audio/music_format.h"
 
-constexpr float kBeatSeconds = 0.41379312f;  // 60 / 145 in single precision
 extern const char* const kMusicPath;
 
 // Opens the audio device and decodes the music file on a worker thread, so

@@ -1,16 +1,15 @@
-// Tempo constants, and the one place where musical time becomes sample
-// positions (at the show's music rate).
+// Beats and seconds, and the one place where musical time becomes sample
+// positions (at the show's music rate and tempo).
 #pragma once
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 
-#include "audio/music_rate.h"
+#include "audio/music_format.h"
 
 namespace veldmarch::music {
 
-constexpr double kBeatsPerMinute = 145.0;
 constexpr double kSecondsPerBeat = 60.0 / kBeatsPerMinute;
 constexpr double kSamplesPerBeat = kMusicRate * 60.0 / kBeatsPerMinute;
 constexpr int kStepsPerBeat = 4;  // the sequencer grid is sixteenth notes
