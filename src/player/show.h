@@ -4,7 +4,6 @@
 
 #include "runtime/loading.h"
 
-class Scene;
 struct GLFWwindow;
 
 // Starts decoding the loading's images and the music on worker threads, from
