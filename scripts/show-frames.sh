@@ -26,18 +26,12 @@ if [ "$seconds" = 0 ]; then
 else
   scripts/stamped-show.sh "$log" 1 "$seconds" ${show_args[@]+"${show_args[@]}"}
 fi
-# The scenes' windows as the time line has them (src/scenes/scene_list.cpp).
+# The scenes' windows as the show has them, from the capture tool of the same
+# build (stamped-show.sh builds the show in it).
+build=${BENCH_BUILD:-build-bench}
+cmake --build "$build" -j"$(nproc)" --target veldmarch-capture > /dev/null
 windows=$(mktemp)
 trap 'rm -f "$log" "$windows"' EXIT
-cat > "$windows" <<'WINDOWS'
-ink 69.4 113.0
-park 56.586208 79.4
-forever 24.7 59.586208
-pics 0.0 26.7
-outstorm 107.0 140.68965
-rocket 106.0 113.0
-cubewall 137.37931 165.6
-end 173.0 193.0
-laz0r 162.6 182.0
-WINDOWS
+"$build/veldmarch-capture" --list-scenes | awk '$1 == "scene" { print $2, $3, $4 }' > "$windows"
+[ -s "$windows" ] || { echo "show-frames: the capture tool listed no scenes" >&2; exit 1; }
 scripts/swap-report.sh "$log" "$start" "$windows"

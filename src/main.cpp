@@ -16,7 +16,7 @@ int printed(const char* text) {
 }
 
 int usageError(const std::string& reason) {
-    std::fprintf(stderr, "veldmarch: %s\n%s", reason.c_str(), kShowUsage);
+    std::fprintf(stderr, "veldmarch: %s\n%s", reason.c_str(), showUsage().c_str());
     return 2;
 }
 
@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
     ShowOptions options;
     std::string error;
     if (!parseShowOptions(argc, argv, options, error)) return usageError(error);
-    if (options.help) return printed(kShowUsage);
+    if (options.help) return printed(showUsage().c_str());
     if (options.version) return printed(kShowVersion);
     if (options.monitor >= 0) {
         // Without a display the show itself says so below.

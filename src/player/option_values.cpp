@@ -4,11 +4,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <strings.h>
+#include <string>
 
-#include "runtime/timeline.h"
-
-const char* const kSceneNames =
-    "ink park forever pics (or pictures) outstorm rocket cubewall end laz0r (or lazor)";
+#include "scenes/timeline.h"
 
 bool parseNumber(const char* text, double& value) {
     char* end = nullptr;
@@ -43,19 +41,24 @@ bool parseSize(const char* text, int& width, int& height) {
     return true;
 }
 
-namespace {
-// The names people say for the two scenes whose list names are spelt otherwise.
-const char* listName(const char* name) {
-    if (strcasecmp(name, "pictures") == 0) return "pics";
-    if (strcasecmp(name, "lazor") == 0) return "laz0r";
-    return name;
-}
-}  // namespace
-
-const SceneWindow* findScene(const char* given) {
-    const char* name = listName(given);
-    for (const SceneWindow& w : kTimeline) {
-        if (strcasecmp(name, w.name) == 0) return &w;
+const SceneWindow* findScene(const char* name) {
+    for (int i = 0; i < kSceneCount; ++i) {
+        const ScheduledScene& s = kSchedule[i];
+        if (strcasecmp(name, s.name) == 0 || (s.alias && strcasecmp(name, s.alias) == 0)) return &kTimeline[i];
     }
     return nullptr;
+}
+
+std::string sceneNames(size_t column, size_t indent) {
+    std::string names;
+    for (const ScheduledScene& s : kSchedule) {
+        std::string entry = s.name;
+        if (s.alias) entry += std::string(" (or ") + s.alias + ")";
+        const size_t lineStart = names.rfind('\n') == std::string::npos ? 0 : names.rfind('\n') + 1;
+        const size_t at = names.size() - lineStart + (lineStart == 0 ? column : 0);
+        if (!names.empty() && at + 1 + entry.size() > kUsageWidth) names += "\n" + std::string(indent, ' ');
+        else if (!names.empty()) names += ' ';
+        names += entry;
+    }
+    return names;
 }

@@ -3,6 +3,9 @@
 // here, so a value one accepts the other accepts too. Nothing here throws.
 #pragma once
 
+#include <cstddef>
+#include <string>
+
 struct SceneWindow;
 
 // The whole text as a finite number. A value too small to represent reads
@@ -18,10 +21,12 @@ constexpr int kMinSide = 16;
 constexpr int kMaxSide = 8192;
 bool parseSize(const char* text, int& width, int& height);
 
-// The scene of the time line with this name, in any case; "pictures" and
-// "lazor", the names people say for pics and laz0r, are taken too. Null for
-// any other name.
+// The scene of the time line with this name or its alias in the schedule, in
+// any case. Null for any other name.
 const SceneWindow* findScene(const char* name);
 
-// The scene names as the usage lists them.
-extern const char* const kSceneNames;
+// The scene names as the usage texts list them: "ink park ... pics (or
+// pictures) ...", in drawing order. The first line continues a line at this
+// column; a name that would pass kUsageWidth starts a new line after indent spaces.
+constexpr size_t kUsageWidth = 88;
+std::string sceneNames(size_t column = 0, size_t indent = 0);

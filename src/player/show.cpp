@@ -19,20 +19,12 @@
 #include "runtime/shader.h"
 #include "player/shader_watch.h"
 #include "runtime/texture.h"
-#include "runtime/timeline.h"
+#include "scenes/timeline.h"
 #include "player/window.h"
 
 namespace {
 Scene* sceneList[kSceneCount + 1];
 }  // namespace
-
-float timelineEnd(Scene* const* scenes) {
-    float last = 0.0f;
-    for (Scene* const* entry = scenes; *entry != nullptr; ++entry) {
-        if ((*entry)->end > last) last = (*entry)->end;
-    }
-    return last;
-}
 
 void startDecodingAhead() {
     keepFreedMemoryForReuse();
@@ -76,7 +68,7 @@ void drawShowFrame(float t) {
 
 bool showHasEnded() {
     if (music->stream != 0) return audioChannelIsActive(music->stream) == kAudioStopped;
-    return music->time() >= timelineEnd(screen.scenes);
+    return music->time() >= kShowEndTime;
 }
 
 namespace {
@@ -130,7 +122,7 @@ int runShow(const ShowOptions& options) {
     if (options.watch) startShaderWatch();
     new Music();
     if (!startFits(options.start)) {
-        std::fprintf(stderr, "veldmarch: the music ends before %g s\n%s", static_cast<double>(options.start), kShowUsage);
+        std::fprintf(stderr, "veldmarch: the music ends before %g s\n%s", static_cast<double>(options.start), showUsage().c_str());
         endProcessNow(2);
     }
     // Without a start time the clocks begin as they always do: the wall

@@ -4,7 +4,6 @@
 
 #include "runtime/loading.h"
 
-class Scene;
 struct GLFWwindow;
 
 // Starts decoding the loading's images and the music on worker threads, from
@@ -15,7 +14,7 @@ void startDecodingAhead();
 // programs and the splash. Made before loading starts, so they report nothing.
 void createSharedObjects();
 
-// The loading phase: the nine scenes in list order, each loading its assets,
+// The loading phase: the scenes in list order, each loading its assets,
 // with a loading frame after every step; then the scene list goes live.
 void loadScenes(GLFWwindow* window, LoadingDrawer drawer);
 
@@ -23,11 +22,8 @@ void loadScenes(GLFWwindow* window, LoadingDrawer drawer);
 // never cleared), the time line and the GL error check. No swap.
 void drawShowFrame(float t);
 
-// The end of the scene that ends last in the null-terminated list.
-float timelineEnd(Scene* const* scenes);
-
 // True when the show has played out: the stream has stopped, or without one
-// the wall clock has reached the end of the time line's last scene.
+// the wall clock has reached the show's end.
 bool showHasEnded();
 
 struct ShowOptions;

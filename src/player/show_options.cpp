@@ -4,34 +4,30 @@
 #include <cstring>
 
 #include "player/option_values.h"
-#include "runtime/timeline.h"
+#include "scenes/timeline.h"
 
-const char* const kShowUsage =
-    "usage: veldmarch [--window [--size WxH]] [--monitor N] [--start SECONDS | --scene NAME]\n"
-    "                 [--loop] [--no-vsync] [--watch] [--help] [--version]\n"
-    "  --window         a window (1280x720 unless --size) instead of fullscreen\n"
-    "  --size WxH       the window's size in pixels (with --window)\n"
-    "  --monitor N      the monitor to use, 0 being the primary one\n"
-    "  --start SECONDS  begin at this music time\n"
-    "  --scene NAME     begin where a scene begins: ink park forever pics (or pictures)\n"
-    "                   outstorm rocket cubewall end laz0r (or lazor)\n"
-    "  --loop           start again at the end instead of exiting\n"
-    "  --no-vsync       draw as fast as possible instead of once per display refresh\n"
-    "  --watch          reload programs in data/glsl/ when their files change\n"
-    "Keys: Escape quit, Space pause, 1-9 scenes, Left/Right 1 s, Up/Down 10 s, F1 overlay.\n";
+std::string showUsage() {
+    const std::string scene = "  --scene NAME     begin where a scene begins: ";
+    const size_t valueColumn = 19;
+    return "usage: veldmarch [--window [--size WxH]] [--monitor N] [--start SECONDS | --scene NAME]\n"
+           "                 [--loop] [--no-vsync] [--watch] [--help] [--version]\n"
+           "  --window         a window (1280x720 unless --size) instead of fullscreen\n"
+           "  --size WxH       the window's size in pixels (with --window)\n"
+           "  --monitor N      the monitor to use, 0 being the primary one\n"
+           "  --start SECONDS  begin at this music time\n" +
+           scene + sceneNames(scene.size(), valueColumn) + "\n" +
+           "  --loop           start again at the end instead of exiting\n"
+           "  --no-vsync       draw as fast as possible instead of once per display refresh\n"
+           "  --watch          reload programs in data/glsl/ when their files change\n"
+           "Keys: Escape quit, Space pause, 1-9 scenes, Left/Right 1 s, Up/Down 10 s, F1 overlay.\n";
+}
 
 const char* const kShowVersion = "veldmarch 1.0\n";
-
-float showLength() {
-    float end = 0.0f;
-    for (const SceneWindow& w : kTimeline) end = std::fmax(end, w.end);
-    return end;
-}
 
 namespace {
 bool parseSeconds(const char* text, float& seconds) {
     double value = 0.0;
-    if (!parseNumber(text, value) || value < 0.0 || value >= static_cast<double>(showLength())) return false;
+    if (!parseNumber(text, value) || value < 0.0 || value >= static_cast<double>(kShowEndTime)) return false;
     seconds = static_cast<float>(value);
     return true;
 }

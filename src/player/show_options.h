@@ -24,8 +24,6 @@ struct ShowOptions {
 // cannot honour (not a number, negative, at or past the end) is refused.
 bool parseShowOptions(int argc, const char* const* argv, ShowOptions& options, std::string& error);
 
-// The music time at which the last scene ends.
-float showLength();
-
-extern const char* const kShowUsage;
+// The usage text, its scene names taken from the schedule.
+std::string showUsage();
 extern const char* const kShowVersion;

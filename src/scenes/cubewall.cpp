@@ -16,6 +16,7 @@
 #include "runtime/screen.h"
 #include "runtime/shader.h"
 #include "runtime/texture.h"
+#include "scenes/timeline.h"
 
 // ---- State, in the order the constructor creates it -----------------------
 
@@ -152,7 +153,7 @@ void drawCredits(const CubewallFrame& frame) {
 
 // ---- The scene ----------------------------------------------------------------
 
-CubewallScene::CubewallScene(float start, float end) : Scene("cubewall", start, end) {
+CubewallScene::CubewallScene(const SceneWindow& window) : Scene(window.name, window.start, window.end) {
     cubeProgram = new ShaderProgram("data/glsl/cubewall_cube.glsl");
     floorProgram = new ShaderProgram("data/glsl/cubewall_floor.glsl");
     floorClearProgram = new ShaderProgram("data/glsl/cubewall_floorClear.glsl");

@@ -6,12 +6,15 @@
 
 #include "audio/music.h"
 #include "runtime/random.h"
-#include "runtime/timeline.h"
+#include "scenes/timeline.h"
 
 namespace {
+// The wall hits eight beats after the scene begins.
+constexpr float kWallHit = static_cast<float>(scheduled(SceneId::Cubewall).start + scheduleBeats(8));
+
 // The beat at which the wall takes over, in 16-beat camera slots (21.25,
 // truncated to 21): slot numbers then count from that beat.
-const int kFirstSlot = static_cast<int>(std::floor(kBeats340 / kBeatSeconds * 0.0625f));
+const int kFirstSlot = static_cast<int>(std::floor(kWallHit / kBeatSeconds * 0.0625f));
 
 float clampUnit(float v) { return std::min(std::max(v, 0.0f), 1.0f); }
 
@@ -97,7 +100,7 @@ Mat4 cubewallCamera(const CubewallFrame& frame, float aspect) {
 
 CubewallCredits cubewallCredits(float x) {
     // Three rows share the time from x = 4 to the end of the show's window.
-    const float span = (kCubewallEnd - kBeats340) - 3.0f;
+    const float span = (sceneWindow(SceneId::Cubewall).end - kWallHit) - 3.0f;
     const float q = (x - 3.0f - 1.0f) * 3.0f / span;
     CubewallCredits credits;
     credits.row = std::floor(static_cast<double>(q));

@@ -13,7 +13,7 @@
 #include "runtime/screen.h"
 #include "runtime/shader.h"
 #include "runtime/texture.h"
-#include "runtime/timeline.h"
+#include "scenes/timeline.h"
 
 namespace {
 constexpr int kGroupCount = 6;
@@ -73,7 +73,7 @@ void drawOverlays(float x) {
 }
 }  // namespace
 
-EndScene::EndScene(float start, float end) : Scene("end", start, end) {
+EndScene::EndScene(const SceneWindow& window) : Scene(window.name, window.start, window.end) {
     grillMesh = new Mesh("data/park/grill.obj", 0.1f, false, true);
     // Each group has its own texture; a set with fewer groups would be drawn
     // from group records it does not have.

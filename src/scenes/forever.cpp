@@ -10,7 +10,7 @@
 #include "runtime/screen.h"
 #include "runtime/shader.h"
 #include "runtime/texture.h"
-#include "runtime/timeline.h"
+#include "scenes/timeline.h"
 
 namespace {
 
@@ -81,7 +81,7 @@ void drawTextPanel(const Mat4& view, float x) {
 
 }  // namespace
 
-ForeverScene::ForeverScene(float start_) : Scene("forever", start_, kBeats144) {
+ForeverScene::ForeverScene(const SceneWindow& window) : Scene(window.name, window.start, window.end) {
     textTexture = new Texture("data/forever/text.png", 0, 0);
     cogMesh = new Mesh("data/forever/cog.obj", 0.27f, true, false);
     farnstellMesh = new Mesh("data/forever/farnstell.obj", 0.3f, true, false);

@@ -15,6 +15,7 @@
 #include "scenes/scenes.h"
 #include "runtime/shader.h"
 #include "runtime/texture.h"
+#include "scenes/timeline.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ InkBlot* blots[kInkBlotCount];
 
 }  // namespace
 
-InkScene::InkScene(float start, float end) : Scene("ink", start, end) {
+InkScene::InkScene(const SceneWindow& window) : Scene(window.name, window.start, window.end) {
     inkShared.textures[kInkBlobTexture] = new Texture("data/ink/blob.png", 0, 0);
     char path[32];
     for (unsigned i = 1; i <= 9; ++i) {

@@ -12,7 +12,7 @@
 #include "runtime/screen.h"
 #include "runtime/shader.h"
 #include "runtime/texture.h"
-#include "runtime/timeline.h"
+#include "scenes/timeline.h"
 
 namespace {
 ShaderProgram* laserProgram = nullptr;
@@ -131,7 +131,7 @@ void drawShards(float x, float opacity) {
 }
 }  // namespace
 
-LazorScene::LazorScene(float start, float end) : Scene("laz0r", start, end) {
+LazorScene::LazorScene(const SceneWindow& window) : Scene(window.name, window.start, window.end) {
     buildShards(shards);
     laserProgram = new ShaderProgram("data/glsl/lazor.glsl");
     compositeProgram = new ShaderProgram("data/glsl/flat+t.glsl");

@@ -8,7 +8,7 @@
 #include "runtime/screen.h"
 #include "runtime/shader.h"
 #include "runtime/texture.h"
-#include "runtime/timeline.h"
+#include "scenes/timeline.h"
 
 namespace {
 ShaderProgram* stormProgram = nullptr;
@@ -78,7 +78,7 @@ void drawGreeting(float x) {
 }
 }  // namespace
 
-OutstormScene::OutstormScene(float start_) : Scene("outstorm", start_, kBeats340) {
+OutstormScene::OutstormScene(const SceneWindow& window) : Scene(window.name, window.start, window.end) {
     stormProgram = new ShaderProgram("data/glsl/outstorm.glsl");
     greetingsProgram = new ShaderProgram("data/glsl/greetings.glsl");
     greetingsTexture = new Texture("data/outstorm/greetings.png", 0, 0);

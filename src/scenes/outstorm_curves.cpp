@@ -4,12 +4,12 @@
 #include <cmath>
 
 #include "audio/music.h"
-#include "runtime/timeline.h"
+#include "scenes/timeline.h"
 
 namespace {
-// Q: from 113 s to the end at 340 beats; R: 8 beats.
-const float kQ = kBeats340 - 113.0f;
-constexpr float kR = kBeats8;
+// Q: from the rocket's departure to the storm's end; R: 8 beats.
+const float kQ = sceneWindow(SceneId::Outstorm).end - sceneWindow(SceneId::Rocket).end;
+constexpr float kR = static_cast<float>(scheduleBeats(8));
 const float kGreetingSeconds = kBeatSeconds * 3.0f;
 constexpr float kGreetingBand = 0.09375f;  // 3/32 of the image height per line
 constexpr float kTilesStart = 20.0f;

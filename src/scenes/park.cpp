@@ -15,6 +15,7 @@
 #include "runtime/screen.h"
 #include "runtime/shader.h"
 #include "runtime/texture.h"
+#include "scenes/timeline.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ void drawBlot(float x, float d, const Mat4& view, const Mat4& projection) {
 
 }  // namespace
 
-ParkScene::ParkScene(float start, float end) : Scene("park", start, end) {
+ParkScene::ParkScene(const SceneWindow& window) : Scene(window.name, window.start, window.end) {
     parkMesh = new Mesh("data/park/park.obj", kParkMeshScale, false, true);
     blotMesh = new Mesh("data/park/inkblot.obj", kParkMeshScale, false, false);
     cameraPath = new Mesh("data/park/campath.obj", kParkMeshScale, false, false);

@@ -11,6 +11,7 @@
 #include "runtime/screen.h"
 #include "runtime/shader.h"
 #include "runtime/texture.h"
+#include "scenes/timeline.h"
 
 namespace {
 
@@ -141,7 +142,7 @@ void drawPhotographs(const PicturesFrame& f) {
 
 }  // namespace
 
-PicturesScene::PicturesScene(float start, float end) : Scene("pics", start, end) {
+PicturesScene::PicturesScene(const SceneWindow& window) : Scene(window.name, window.start, window.end) {
     shadowTexture = new Texture("data/pics/shadow.jpeg", 1, kTexturePowerOfTwo);
     char path[100];
     for (unsigned k = 0; k < kPictureCount; ++k) {

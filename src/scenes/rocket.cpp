@@ -11,7 +11,7 @@
 #include "runtime/screen.h"
 #include "runtime/shader.h"
 #include "runtime/texture.h"
-#include "runtime/timeline.h"
+#include "scenes/timeline.h"
 
 namespace {
 Mesh* rocketMesh = nullptr;
@@ -90,7 +90,7 @@ void drawFlame(const Mat4& projection, const Mat4& modelView, const SheetFrame& 
 }
 }  // namespace
 
-RocketScene::RocketScene(float start_, float end_) : Scene("rocket", start_, end_) {
+RocketScene::RocketScene(const SceneWindow& window) : Scene(window.name, window.start, window.end) {
     rocketMesh = new Mesh("data/rocket/rocket.obj", 0.3f, true, false);
     rocketTexture = new Texture("data/rocket/rocket.png", 0, kTextureInvertY);
     litProgram = new ShaderProgram("data/glsl/phong+t.glsl");

@@ -28,7 +28,11 @@ figures 1.500 3.000 2.200
 
 # Every scene once, with real figures, the same in the JSON as in the table
 # printed by the same run (which rounds to 0.01 ms and 0.1 baselines).
-for scene in ink park forever pics outstorm rocket cubewall end laz0r; do
+scenes=$(./veldmarch-capture --list-scenes | awk '$1 == "scene" { print $2 }')
+[ -n "$scenes" ] || fail "the capture tool listed no scenes"
+[ "$(jq '.scenes | length' "$json")" = "$(wc -w <<< "$scenes")" ] ||
+  fail "the JSON's scenes are not the schedule's ($scenes): $(cat "$json")"
+for scene in $scenes; do
   consistent "$scene" "$json" || fail "$scene is missing or has inconsistent figures in $(cat "$json")"
   row=$(awk -v s="$scene" '$1 == s' "$scratch/table.txt")
   [ -n "$row" ] || fail "$scene is not in the table: $(cat "$scratch/table.txt")"

@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "scenes/schedule.h"
+
 #include "bar_map.h"
 #include "mixer.h"
 #include "song.h"
@@ -18,20 +20,20 @@ struct SceneCut {
   double seconds;
 };
 
-// Where the picture changes, and the section that must start there.
+// Where the picture changes in the show's schedule, and the section that must start there.
 const SceneCut kSceneCuts[] = {
-    {"memories", 0.0},
-    {"machine", 24.7},
-    {"park", 59.586},     // beat 144
-    {"dusk", 69.4},
-    {"ink", 79.4},
-    {"rocket", 106.0},
-    {"storm", 113.0},
-    {"lead-in", 137.379},  // beat 332
-    {"wall", 140.690},     // beat 340
-    {"lasers", 162.6},
-    {"shards", 165.6},
-    {"grill", 173.0},
+    {"memories", scheduled(SceneId::Pictures).start},
+    {"machine", scheduled(SceneId::Forever).start},
+    {"park", scheduled(SceneId::Forever).end},
+    {"dusk", scheduled(SceneId::Ink).start},
+    {"ink", scheduled(SceneId::Park).end},
+    {"rocket", scheduled(SceneId::Rocket).start},
+    {"storm", scheduled(SceneId::Rocket).end},
+    {"lead-in", scheduled(SceneId::Cubewall).start},
+    {"wall", scheduled(SceneId::Outstorm).end},
+    {"lasers", scheduled(SceneId::Lazor).start},
+    {"shards", scheduled(SceneId::Cubewall).end},
+    {"grill", scheduled(SceneId::End).start},
 };
 
 TEST(SongTimeline, SectionsStartWhereTheScenesChange) {
@@ -40,7 +42,7 @@ TEST(SongTimeline, SectionsStartWhereTheScenesChange) {
   for (size_t i = 0; i < song.sections.size(); ++i) {
     SCOPED_TRACE(kSceneCuts[i].section);
     EXPECT_EQ(song.sections[i].name, kSceneCuts[i].section);
-    EXPECT_NEAR(song.sections[i].start, kSceneCuts[i].seconds, 0.0005);
+    EXPECT_DOUBLE_EQ(song.sections[i].start, kSceneCuts[i].seconds);
   }
 }
 
@@ -57,9 +59,9 @@ TEST(SongTimeline, BeatDefinedCutsAreExactlyOnTheirBeats) {
 
 TEST(SongTimeline, MusicEndsWithTheEndSceneAndTheFileJustAfter) {
   const Song& song = veldmarchSong();
-  EXPECT_DOUBLE_EQ(song.end, 193.0);
-  EXPECT_DOUBLE_EQ(song.length, 193.5);
-  EXPECT_DOUBLE_EQ(song.sectionEnd(song.sections.size() - 1), 193.0);
+  EXPECT_DOUBLE_EQ(song.end, kShowEnd);
+  EXPECT_DOUBLE_EQ(song.length, kShowEnd + 0.5);
+  EXPECT_DOUBLE_EQ(song.sectionEnd(song.sections.size() - 1), kShowEnd);
 }
 
 TEST(SongTimeline, NoMasterFadeOverTheLastCadence) {
@@ -117,9 +119,9 @@ TEST(BarMap, RejectsAnchorsThatDoNotAscend) {
 
 TEST(SongTimeline, DownbeatsLandOnTheBigMoments) {
   const BarMap& bars = veldmarchSong().bars;
-  // The storm's first downbeat is the impact as the rocket leaves (113 s);
+  // The storm's first downbeat is the impact as the rocket leaves;
   // lead-in and wall start on the global grid again.
-  EXPECT_NEAR(beatToSeconds(bars.barStart(68)), 113.0, 0.05);
+  EXPECT_NEAR(beatToSeconds(bars.barStart(68)), scheduled(SceneId::Rocket).end, 0.05);
   EXPECT_DOUBLE_EQ(bars.barStart(83), 332.0);
   EXPECT_DOUBLE_EQ(bars.barStart(85), 340.0);
   EXPECT_DOUBLE_EQ(bars.barStart(36), 144.0);

@@ -6,11 +6,11 @@
 #include "audio/music.h"
 #include "runtime/random.h"
 #include "scenes/cubewall_layout.h"
-#include "runtime/timeline.h"
+#include "scenes/timeline.h"
 
 namespace {
-const float kStart = kBeats340 - kBeats8;
-const float kDuration = kCubewallEnd - kStart;
+const float kStart = sceneWindow(SceneId::Cubewall).start;
+const float kDuration = sceneWindow(SceneId::Cubewall).end - kStart;
 
 float localTime(float musicTime) { return musicTime - kStart; }
 float beatAt(float musicTime) { return musicTime / kBeatSeconds; }

@@ -2,11 +2,11 @@
 
 #include "scenes/forever_layout.h"
 #include "runtime/screen.h"
-#include "runtime/timeline.h"
+#include "scenes/timeline.h"
 
 namespace {
 
-const float kDuration = kBeats144 - kForeverStart;
+const float kDuration = sceneWindow(SceneId::Forever).end - sceneWindow(SceneId::Forever).start;
 
 Vec4 apply(const Mat4& m, float x, float y) { return transform(m, {x, y, 0.0f, 1.0f}); }
 

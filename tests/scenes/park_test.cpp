@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "scenes/park_flight.h"
-#include "runtime/timeline.h"
+#include "scenes/timeline.h"
 
 namespace {
 
 // The scene's duration as it recomputes it from its window.
-const float kDuration = kParkEnd - (kBeats144 - 3.0f);
+const float kDuration = sceneWindow(SceneId::Park).end - sceneWindow(SceneId::Park).start;
 
 TEST(ParkTiming, TheDurationComesFromTheWindowInSinglePrecision) {
     EXPECT_NEAR(kDuration, 22.813793f, 1e-5f);

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "options.h"
 #include "player/show_options.h"
 #include "progress.h"
 #include "stats.h"
-#include "runtime/timeline.h"
+#include "scenes/timeline.h"
+#include "scene_spellings.h"
 
 namespace {
 
@@ -42,7 +46,7 @@ TEST(CaptureOptions, RangesAndBenchmarks) {
     EXPECT_EQ(video.fps, 30.0);
     ASSERT_TRUE(parse({"--bench", "--json", "b.json"}, bench, error)) << error;
     EXPECT_EQ(bench.from, 0.0);
-    EXPECT_EQ(bench.to, 193.0);
+    EXPECT_EQ(bench.to, kShowEnd);
 }
 
 // The file tried before loading is the first one the run writes.
@@ -147,18 +151,46 @@ TEST(CaptureOptions, TinyTimesAreReadAsTheNearestNumber) {
 
 // The show's names for the scenes work here too: the aliases, in any case.
 TEST(CaptureOptions, SceneNamesAsTheShowTakesThem) {
-    struct Case {
-        const char* name;
-        float from, to;
-    };
-    for (const Case& c : {Case{"pictures", kPicturesStart, kPicturesEnd}, Case{"PICS", kPicturesStart, kPicturesEnd},
-                          Case{"Lazor", kLazorStart, kLazorEnd}, Case{"LAZ0R", kLazorStart, kLazorEnd},
-                          Case{"Park", kBeats144 - 3.0f, kParkEnd}, Case{"cubeWall", kBeats340 - kBeats8, kCubewallEnd}}) {
-        CaptureOptions o;
-        std::string error;
-        ASSERT_TRUE(parse({"--scene", c.name, "--out", "d/"}, o, error)) << c.name << ": " << error;
-        EXPECT_EQ(o.from, static_cast<double>(c.from)) << c.name;
-        EXPECT_EQ(o.to, static_cast<double>(c.to)) << c.name;
+    for (const ScheduledScene& scene : kSchedule) {
+        for (const std::string& name : sceneSpellings(scene)) {
+            CaptureOptions o;
+            std::string error;
+            ASSERT_TRUE(parse({"--scene", name.c_str(), "--out", "d/"}, o, error)) << name << ": " << error;
+            EXPECT_EQ(o.from, static_cast<double>(sceneWindow(scene).start)) << name;
+            EXPECT_EQ(o.to, static_cast<double>(sceneWindow(scene).end)) << name;
+        }
+    }
+}
+
+// --list-scenes hands the scripts the show's windows: each time reads back as
+// the very float the show holds, and the last line is the show's end.
+TEST(CaptureOptions, TheSceneListReadsBackAsTheTimeline) {
+    std::istringstream lines(sceneListText());
+    for (const SceneWindow& w : kTimeline) {
+        std::string word, name, start, end;
+        ASSERT_TRUE(lines >> word >> name >> start >> end) << "no line for " << w.name;
+        EXPECT_EQ(word, "scene");
+        EXPECT_EQ(name, w.name);
+        EXPECT_EQ(std::strtof(start.c_str(), nullptr), w.start) << w.name << " starts at " << start;
+        EXPECT_EQ(std::strtof(end.c_str(), nullptr), w.end) << w.name << " ends at " << end;
+    }
+    std::string word, start, end, rest;
+    ASSERT_TRUE(lines >> word >> start >> end) << "no line for the show";
+    EXPECT_EQ(word + " " + start, "show 0");
+    EXPECT_EQ(std::strtof(end.c_str(), nullptr), kShowEndTime);
+    EXPECT_FALSE(lines >> rest) << "more after the show's end: " << rest;
+    CaptureOptions o;
+    std::string error;
+    EXPECT_TRUE(parse({"--list-scenes"}, o, error) && o.listScenes) << error;
+}
+
+// Both usage texts name every scene with its alias, as the options take them.
+TEST(CommandLines, BothUsageTextsListEveryScene) {
+    for (const ScheduledScene& s : kSchedule) {
+        const std::string entry = s.alias ? std::string(s.name) + " (or " + s.alias + ")" : s.name;
+        for (const std::string& usage : {showUsage(), captureUsage()}) {
+            EXPECT_NE(usage.find(" " + entry), std::string::npos) << entry << " is not in\n" << usage;
+        }
     }
 }
 
@@ -174,16 +206,21 @@ TEST(CaptureOptions, ASceneNameStandsForItsWindow) {
     }
     CaptureOptions bench;
     std::string error;
-    ASSERT_TRUE(parse({"--bench", "--scene", "forever"}, bench, error)) << error;
-    EXPECT_EQ(bench.from, static_cast<double>(kForeverStart));
-    EXPECT_EQ(bench.to, static_cast<double>(kBeats144));
+    const SceneWindow forever = sceneWindow(SceneId::Forever);
+    ASSERT_TRUE(parse({"--bench", "--scene", forever.name}, bench, error)) << error;
+    EXPECT_EQ(bench.from, static_cast<double>(forever.start));
+    EXPECT_EQ(bench.to, static_cast<double>(forever.end));
 }
 
 // The show and the capture tool read a scene name or a number alike: what one
 // takes, the other takes, and to the same time.
 TEST(CommandLines, TheShowAndTheCaptureToolAgree) {
-    for (const char* name : {"ink", "INK", "pictures", "Pics", "lazor", "laz0r", "Forever", "end", "outstorm",
-                             "rocket", "cubewall", "park", "intro", "", "pic", "lazer"}) {
+    std::vector<std::string> names = {"intro", "", "pic", "lazer"};
+    for (const ScheduledScene& scene : kSchedule) {
+        for (const std::string& name : sceneSpellings(scene)) names.push_back(name);
+    }
+    for (const std::string& text : names) {
+        const char* name = text.c_str();
         ShowOptions show;
         CaptureOptions capture;
         std::string error;
@@ -237,12 +274,12 @@ TEST_P(FitToClock, RefusesWhatTheClockCannotReach) {
 
 INSTANTIATE_TEST_SUITE_P(
     Clocks, FitToClock,
-    testing::Values(ClockCase{{"--at", "100", "--at", "200"}, 193.0, "--at 200", 193.0},
-                    ClockCase{{"--at", "150"}, 96.5, "--at 150", 193.0},
+    testing::Values(ClockCase{{"--at", "100", "--at", "200"}, 193.0, "--at 200", kShowEnd},
+                    ClockCase{{"--at", "150"}, 96.5, "--at 150", kShowEnd},
                     ClockCase{{"--at", "96.5", "--at", "0"}, 96.5, "", 96.5},
                     ClockCase{{"--from", "90", "--to", "100", "--out", "d/"}, 96.5, "range ends at 100", 100.0},
-                    ClockCase{{"--scene", "rocket", "--out", "d/"}, 96.5, "range ends at 113", 113.0},
-                    ClockCase{{"--bench"}, 96.5, "", 96.5}, ClockCase{{"--bench"}, 195.2, "", 193.0},
+                    ClockCase{{"--scene", kSchedule[kSceneCount - 1].name, "--out", "d/"}, 1.0, "range ends at", 0.0},
+                    ClockCase{{"--bench"}, 96.5, "", 96.5}, ClockCase{{"--bench"}, kShowEnd + 2.2, "", kShowEnd},
                     ClockCase{{"--bench", "--from", "100"}, 96.5, "starts at 100", 96.5},
                     ClockCase{{"--from", "10", "--out", "d/"}, 96.5, "", 96.5}));
 

@@ -15,7 +15,7 @@
 #include "runtime/screen.h"
 #include "player/show.h"
 #include "temp_files.h"
-#include "runtime/timeline.h"
+#include "scenes/timeline.h"
 #include "test_mp3.h"
 
 namespace {
@@ -130,21 +130,19 @@ public:
     void draw(float) override {}
 };
 
-// On the wall clock the show ends when the scene that ends last is over,
-// whichever its place in the list; a pause before that holds the show.
+// On the wall clock the show ends at the schedule's end; a pause before that
+// holds the show.
 TEST_F(WallClockMusic, TheShowEndsWhenTheLastSceneIsOver) {
     enterFolder("silent", 0, {});
     Music clock;
-    FakeScene early(0.0f, 30.0f), late(20.0f, 25.0f);
-    Scene* list[] = {&early, &late, nullptr};
-    screen.scenes = list;
     clock.time();  // the clock starts at fakeNow = 100
     struct Case {
         double now;
         bool ended;
     };
-    for (const Case& c : {Case{100.0, false}, Case{125.5, false}, Case{129.99, false}, Case{130.0, true},
-                          Case{250.0, true}}) {
+    const double end = 100.0 + static_cast<double>(kShowEndTime);
+    for (const Case& c : {Case{100.0, false}, Case{end - 20.0, false}, Case{end - 0.01, false}, Case{end, true},
+                          Case{end + 120.0, true}}) {
         fakeNow = c.now;
         EXPECT_EQ(showHasEnded(), c.ended) << "at music time " << clock.time();
     }
@@ -152,7 +150,6 @@ TEST_F(WallClockMusic, TheShowEndsWhenTheLastSceneIsOver) {
     clock.setPaused(true);
     fakeNow = 1000.0;
     EXPECT_FALSE(showHasEnded()) << "a paused show ended";
-    screen.scenes = nullptr;
 }
 
 TEST_F(WallClockMusic, KeysSeekToSceneStartsAndPause) {

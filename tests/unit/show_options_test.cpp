@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "player/show_options.h"
-#include "runtime/timeline.h"
+#include "scenes/timeline.h"
+#include "scene_spellings.h"
 
 namespace {
 
@@ -51,26 +53,20 @@ TEST(ShowOptions, AWindowWithoutASizeIs1280By720) {
     EXPECT_EQ(o.height, 720);
 }
 
-struct SceneCase {
-    const char* name;
-    float start;
-};
-
-class SceneStarts : public testing::TestWithParam<SceneCase> {};
-
-TEST_P(SceneStarts, BeginWhereTheSceneBegins) {
-    ShowOptions o;
-    std::string error;
-    ASSERT_TRUE(parse({"--scene", GetParam().name}, o, error)) << error;
-    EXPECT_EQ(o.start, GetParam().start);
+// Every scene's name and alias, in any case, begins where its window begins.
+TEST(ShowOptions, ASceneBeginsWhereItsWindowBegins) {
+    for (const ScheduledScene& scene : kSchedule) {
+        for (const std::string& name : sceneSpellings(scene)) {
+            ShowOptions o;
+            std::string error;
+            ASSERT_TRUE(parse({"--scene", name.c_str()}, o, error)) << name << ": " << error;
+            EXPECT_EQ(o.start, sceneWindow(scene).start) << name;
+        }
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, SceneStarts,
-                         testing::Values(SceneCase{"pics", 0.0f}, SceneCase{"ink", 69.4f},
-                                         SceneCase{"park", kBeats144 - 3.0f}, SceneCase{"Rocket", 106.0f},
-                                         SceneCase{"CUBEWALL", kBeats340 - kBeats8}, SceneCase{"end", 173.0f},
-                                         SceneCase{"laz0r", 162.6f},
-                                         SceneCase{"pictures", 0.0f}, SceneCase{"Lazor", 162.6f}));
+// The show's end as the command line writes it: the first time it refuses.
+const std::string kEndText = std::to_string(kShowEnd);
 
 struct BadCase {
     const char* what;
@@ -92,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BadCase{"missing start value", {"--start"}}, BadCase{"start not a number", {"--start", "soon"}},
                     BadCase{"start with trailing text", {"--start", "12s"}},
                     BadCase{"start not finite", {"--start", "inf"}}, BadCase{"start nan", {"--start", "nan"}},
-                    BadCase{"negative start", {"--start", "-1"}}, BadCase{"start at the end", {"--start", "193"}},
+                    BadCase{"negative start", {"--start", "-1"}}, BadCase{"start at the end", {"--start", kEndText.c_str()}},
                     BadCase{"start past the end", {"--start", "1e6"}},
                     BadCase{"unknown scene", {"--scene", "intro"}}, BadCase{"empty scene", {"--scene", ""}},
                     BadCase{"start and scene", {"--start", "3", "--scene", "ink"}},
@@ -105,7 +101,5 @@ INSTANTIATE_TEST_SUITE_P(
                     BadCase{"negative monitor", {"--monitor", "-1"}},
                     BadCase{"monitor not a number", {"--monitor", "left"}},
                     BadCase{"missing monitor", {"--monitor"}}));
-
-TEST(ShowOptions, TheShowLastsUntilTheLastSceneEnds) { EXPECT_EQ(showLength(), kEndEnd); }
 
 }  // namespace

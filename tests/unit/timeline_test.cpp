@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 #include <string>
-#include <vector>
+#include <cctype>
 
-#include "audio/music.h"
 #include "runtime/scene.h"
-#include "runtime/timeline.h"
+#include "scenes/timeline.h"
 
 namespace {
 
@@ -19,48 +19,67 @@ std::string running(float t) {
     return names;
 }
 
-TEST(Timeline, WindowsAreTheStoredSinglePrecisionValues) {
-    const char* names[] = {"ink", "park", "forever", "pics", "outstorm", "rocket", "cubewall", "end", "laz0r"};
-    const double starts[] = {69.4f, 56.58620834350586, 24.7f, 0.0, 107.0, 106.0, 137.37930297851562, 173.0, 162.6f};
-    const double ends[] = {113.0, 79.4f, 59.58620834350586, 26.7f, 140.6896514892578, 113.0, 165.6f, 193.0, 182.0};
+// The show's windows are the schedule's seconds rounded once to single
+// precision, in the schedule's order and under its names.
+TEST(Timeline, TheWindowsAreTheScheduleInSinglePrecision) {
+    ASSERT_EQ(sizeof kTimeline.windows / sizeof kTimeline.windows[0], sizeof kSchedule / sizeof kSchedule[0]);
     for (int i = 0; i < kSceneCount; ++i) {
-        EXPECT_STREQ(kTimeline[i].name, names[i]);
-        EXPECT_EQ(static_cast<double>(kTimeline[i].start), starts[i]) << names[i];
-        EXPECT_EQ(static_cast<double>(kTimeline[i].end), ends[i]) << names[i];
+        SCOPED_TRACE(kSchedule[i].name);
+        EXPECT_STREQ(kTimeline[i].name, kSchedule[i].name);
+        EXPECT_EQ(kTimeline[i].start, static_cast<float>(kSchedule[i].start));
+        EXPECT_EQ(kTimeline[i].end, static_cast<float>(kSchedule[i].end));
+        EXPECT_EQ(&scheduled(kSchedule[i].id), &kSchedule[i]);
     }
 }
 
-TEST(Timeline, BeatConstantsAreWholeBeats) {
-    EXPECT_FLOAT_EQ(kBeats144 / kBeatSeconds, 144.0f);
-    EXPECT_FLOAT_EQ(kBeats340 / kBeatSeconds, 340.0f);
-    EXPECT_FLOAT_EQ(kBeats8 / kBeatSeconds, 8.0f);
+// Every window lies inside the show and is not empty; names and aliases are
+// each taken once, in any case, so a name on the command line means one scene.
+TEST(Schedule, WindowsAndNamesAreWellFormed) {
+    std::set<std::string> taken;
+    auto takeOnce = [&taken](const char* name) {
+        std::string lower = name;
+        for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        EXPECT_TRUE(taken.insert(lower).second) << name << " names two scenes";
+    };
+    for (const ScheduledScene& s : kSchedule) {
+        EXPECT_LE(0.0, s.start) << s.name;
+        EXPECT_LT(s.start, s.end) << s.name;
+        EXPECT_LE(s.end, kShowEnd) << s.name;
+        EXPECT_STRNE(s.name, "") << "a scene without a name";
+        EXPECT_EQ(std::string(s.name).find(' '), std::string::npos) << s.name << ": a name is one word";
+        takeOnce(s.name);
+        if (s.alias) takeOnce(s.alias);
+    }
 }
 
-struct RunningCase {
-    float t;
-    const char* scenes;
-};
-
-class TimelineAt : public testing::TestWithParam<RunningCase> {};
-
-TEST_P(TimelineAt, RunsTheScenesWhoseWindowsStrictlyContainIt) {
-    EXPECT_EQ(running(GetParam().t), GetParam().scenes) << "t = " << GetParam().t;
+// The show ends where its last scene ends, whichever its place in the list.
+TEST(Schedule, TheShowEndsWithTheSceneThatEndsLast) {
+    int last = 0;
+    for (int i = 1; i < kSceneCount; ++i) {
+        if (kSchedule[i].end > kSchedule[last].end) last = i;
+    }
+    EXPECT_EQ(kShowEnd, kSchedule[last].end);
+    EXPECT_EQ(kShowEndTime, kTimeline[last].end);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Times, TimelineAt,
-    testing::Values(RunningCase{0.0f, ""},  // pictures start at 0 and the test is strict
-                    RunningCase{0.001f, "pics"}, RunningCase{24.7f, "pics"},
-                    RunningCase{24.71f, "forever,pics"}, RunningCase{57.0f, "park,forever"},
-                    RunningCase{69.4f, "park"}, RunningCase{70.0f, "ink,park"},
-                    RunningCase{106.5f, "ink,rocket"}, RunningCase{110.0f, "ink,outstorm,rocket"},
-                    RunningCase{113.0f, "outstorm"}, RunningCase{138.0f, "outstorm,cubewall"},
-                    RunningCase{164.0f, "cubewall,laz0r"}, RunningCase{175.0f, "end,laz0r"},
-                    RunningCase{192.9f, "end"}, RunningCase{193.0f, ""}, RunningCase{250.0f, ""},
-                    RunningCase{NAN, ""}));
+// Nothing but a scene's own window runs it: at its start and at its end it is
+// out, just inside it is in.
+TEST(Timeline, AWindowRunsItsSceneStrictlyInside) {
+    for (const SceneWindow& w : kTimeline) {
+        SCOPED_TRACE(w.name);
+        const std::string name = std::string(",") + w.name + ",";
+        auto runs = [&name](float t) { return ("," + running(t) + ",").find(name) != std::string::npos; };
+        EXPECT_FALSE(runs(w.start));
+        EXPECT_FALSE(runs(w.end));
+        EXPECT_TRUE(runs(std::nextafter(w.start, w.end)));
+        EXPECT_TRUE(runs(std::nextafter(w.end, w.start)));
+    }
+    EXPECT_EQ(running(NAN), "");
+    EXPECT_EQ(running(kShowEndTime), "");
+}
 
 TEST(Timeline, EveryTimeStrictlyInsideTheShowRunsAScene) {
-    for (float t = 0.01f; t < 193.0f; t += 0.01f) {
+    for (float t = 0.01f; t < kShowEndTime; t += 0.01f) {
         ASSERT_FALSE(running(t).empty()) << "nothing runs at " << t;
     }
 }

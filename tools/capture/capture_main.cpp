@@ -147,11 +147,11 @@ int main(int argc, char** argv) {
     CaptureOptions options;
     std::string error;
     if (!parseCaptureOptions(argc, argv, options, error)) {
-        std::fprintf(stderr, "veldmarch-capture: %s\n%s", error.c_str(), kCaptureUsage);
+        std::fprintf(stderr, "veldmarch-capture: %s\n%s", error.c_str(), captureUsage().c_str());
         return 2;
     }
-    if (options.help) {
-        std::fputs(kCaptureUsage, stdout);
+    if (options.help || options.listScenes) {
+        std::fputs((options.help ? captureUsage() : sceneListText()).c_str(), stdout);
         return checkedStdout("veldmarch-capture", 0);
     }
     // Unattended: fatal errors go to stderr only, and a dead ffmpeg is an error, not a signal.

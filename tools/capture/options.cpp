@@ -1,18 +1,40 @@
 #include "options.h"
 
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 
 #include "player/option_values.h"
-#include "runtime/timeline.h"
+#include "scenes/timeline.h"
 
-const char* const kCaptureUsage =
-    "usage: veldmarch-capture [--size WxH] (--at SECONDS)... [--out PATH]\n"
-    "       veldmarch-capture [--size WxH] (--from A --to B | --scene NAME) [--fps N] (--out DIR/ | --video FILE.mp4)\n"
-    "       veldmarch-capture [--size WxH] --bench [--from A --to B | --scene NAME] [--fps N] [--json FILE]\n"
-    "Renders the show at music times off screen, exactly as it draws them. Run inside the build folder.\n"
-    "Scenes: ink park forever pics (or pictures) outstorm rocket cubewall end laz0r (or lazor), in any case.\n"
-    "--watch rebuilds a program whose file in data/glsl/ changes, before the next frame.\n";
+std::string captureUsage() {
+    const std::string scenes = "Scenes: ";
+    return "usage: veldmarch-capture [--size WxH] (--at SECONDS)... [--out PATH]\n"
+           "       veldmarch-capture [--size WxH] (--from A --to B | --scene NAME) [--fps N] (--out DIR/ | --video FILE.mp4)\n"
+           "       veldmarch-capture [--size WxH] --bench [--from A --to B | --scene NAME] [--fps N] [--json FILE]\n"
+           "       veldmarch-capture --list-scenes\n"
+           "Renders the show at music times off screen, exactly as it draws them. Run inside the build folder.\n" +
+           scenes + sceneNames(scenes.size(), scenes.size()) + ", in any case.\n" +
+           "--list-scenes prints each scene's window (\"scene NAME START END\") and the show's (\"show 0 END\").\n"
+           "--watch rebuilds a program whose file in data/glsl/ changes, before the next frame.\n";
+}
+
+namespace {
+// The shortest text that reads back as the same single-precision number.
+std::string seconds(float t) {
+    char text[32];
+    const std::to_chars_result r = std::to_chars(text, text + sizeof text, t);
+    return std::string(text, r.ptr);
+}
+}  // namespace
+
+std::string sceneListText() {
+    std::string text;
+    for (const SceneWindow& w : kTimeline) {
+        text += std::string("scene ") + w.name + " " + seconds(w.start) + " " + seconds(w.end) + "\n";
+    }
+    return text + "show 0 " + seconds(kShowEndTime) + "\n";
+}
 
 namespace {
 // A music time: a finite number of seconds from 0 to kLatestTime.
@@ -31,7 +53,7 @@ bool applyScene(CaptureOptions& o, std::string& error) {
     }
     const SceneWindow* w = findScene(o.scene.c_str());
     if (!w) {
-        error = "unknown scene " + o.scene + " (" + kSceneNames + ")";
+        error = "unknown scene " + o.scene + " (" + sceneNames() + ")";
         return false;
     }
     o.range = true;
@@ -51,7 +73,7 @@ const char* misplacedOutput(const CaptureOptions& o) {
 }
 
 bool checkCombination(CaptureOptions& o, std::string& error) {
-    if (o.help) return true;
+    if (o.help || o.listScenes) return true;
     if (!o.scene.empty() && !applyScene(o, error)) return false;
     const int modes = (!o.at.empty() ? 1 : 0) + (o.bench ? 1 : 0) + (o.range && !o.bench ? 1 : 0);
     if (modes != 1) error = "choose one of --at, --from/--to, --scene or --bench";
@@ -80,6 +102,7 @@ bool parseCaptureOptions(int argc, const char* const* argv, CaptureOptions& o, s
         if (!std::strcmp(arg, "--help") || !std::strcmp(arg, "-h")) o.help = true;
         else if (!std::strcmp(arg, "--bench")) o.bench = true;
         else if (!std::strcmp(arg, "--watch")) o.watch = true;
+        else if (!std::strcmp(arg, "--list-scenes")) o.listScenes = true;
         else if (!std::strcmp(arg, "--at")) {
             if (!time(number)) return false;
             o.at.push_back(value);

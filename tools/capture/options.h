@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "scenes/schedule.h"
+
 struct CaptureOptions {
     std::vector<std::string> at;  // music times as given, one frame each
     std::vector<double> atSeconds;  // the same times read as numbers
@@ -13,7 +15,7 @@ struct CaptureOptions {
     bool range = false;           // --from/--to or --scene given
     bool toGiven = false;         // the range's end was asked for, not the default
     double from = 0.0;
-    double to = 193.0;
+    double to = kShowEnd;
     double fps = 60.0;
     std::string scene;            // --scene: the range is that scene's window
     std::string video;            // an .mp4 to encode the range into
@@ -21,6 +23,7 @@ struct CaptureOptions {
     std::string json;             // bench figures as JSON
     bool watch = false;           // rebuild programs whose files in data/glsl/ change
     bool help = false;
+    bool listScenes = false;      // print the schedule instead of rendering
 };
 
 // Parses argv; on a bad argument returns false with a message in error.
@@ -32,7 +35,13 @@ bool parseCaptureOptions(int argc, const char* const* argv, CaptureOptions& opti
 constexpr double kLatestTime = 3600.0;
 constexpr double kMostFps = 1000.0;
 
-extern const char* const kCaptureUsage;
+// The usage text, its scene names taken from the schedule.
+std::string captureUsage();
+
+// The schedule for scripts: "scene NAME START END" for each scene in drawing
+// order, then "show 0 END"; each time the shortest text that reads back as the
+// show's single-precision value.
+std::string sceneListText();
 
 // Checks the times against the latest music time the clock can reach (the
 // track's length, or where the show ends on the wall clock). A range whose end

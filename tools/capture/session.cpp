@@ -16,6 +16,7 @@
 #include "player/show.h"
 #include "player/window.h"
 #include "clock.h"
+#include "scenes/timeline.h"
 
 namespace {
 GLFWwindow* openHiddenWindow() {
@@ -81,7 +82,7 @@ float CaptureSession::render(double t) {
 }
 
 double CaptureSession::latestTime() const {
-    if (music->stream == 0) return timelineEnd(screen.scenes);
+    if (music->stream == 0) return kShowEndTime;
     return audioChannelBytes2Seconds(music->stream, audioChannelGetLength(music->stream));
 }
 

@@ -5,10 +5,11 @@
 #include <utility>
 #include <vector>
 
+#include "scenes/schedule.h"
+
 #include "melodies.h"
 #include "patterns.h"
 #include "song.h"
-#include "timing.h"
 
 namespace veldmarch::music {
 
@@ -18,12 +19,16 @@ using T = Track;
 namespace pt = patterns;
 namespace md = melodies;
 
+// Each section starts where a scene starts or ends in the show's schedule.
+constexpr double startOf(SceneId id) { return scheduled(id).start; }
+constexpr double endOf(SceneId id) { return scheduled(id).end; }
+
 Pattern riserNote() { return sustain(noteNumber("A3")); }
 
 // Photographs drifting like memories: a pad opening slowly, a music box,
 // then the theme on soft keys.
 Section memories() {
-  return {"memories", 0.0, {
+  return {"memories", startOf(SceneId::Pictures), {
       Part(T::Pad, pt::heldChord()).level(0.42f, 0.56f).tone(0.1f, 0.35f),
       Part(T::Keys, pt::musicBox()).transpose(12).level(0.25f, 0.35f).tone(0.75f).spread(0.3f).bars(2, 7),
       Part(T::Keys, md::theme()).anchor(7).level(0.4f).tone(0.35f).bars(7, 15),
@@ -36,7 +41,7 @@ Section memories() {
 // The machine panel and its cog: clockwork ticks and a four-on-the-floor
 // that gathers hats, claps and a staccato arpeggio, then rolls into the park.
 Section machine() {
-  return {"machine", 24.7, {
+  return {"machine", startOf(SceneId::Forever), {
       Part(T::Impact, pt::downbeat()).level(1.0f).tone(0.8f).bars(15, 16),
       Part(T::Kick, pt::downbeat()).level(0.8f).tone(1.0f).bars(15, 16),
       Part(T::Kick, pt::fourOnTheFloor()).level(0.4f, 0.55f).tone(0.25f).bars(15, 35),
@@ -56,7 +61,7 @@ Section machine() {
 // Flight through the night park: kick and bass flowing together in 3-3-2
 // under a half-time clap, and the theme on the lead.
 Section park() {
-  return {"park", beatToSeconds(144), {
+  return {"park", endOf(SceneId::Forever), {
       Part(T::Impact, pt::downbeat()).level(1.0f).tone(0.9f).bars(36, 37),
       Part(T::Kick, pt::downbeat()).level(1.0f).tone(1.0f).bars(36, 37),
       Part(T::Kick, pt::flowingKick()).level(0.41f).tone(0.35f),
@@ -72,7 +77,7 @@ Section park() {
 // Ink starts to bloom while the park is still in view: the drums leave and
 // the theme ends over a softer bed.
 Section dusk() {
-  return {"dusk", 69.4, {
+  return {"dusk", startOf(SceneId::Ink), {
       // The section starts on the last sixteenth of bar 41.
       Part(T::Stab, pt::lastSixteenthChord()).level(0.7f).tone(0.25f).spread(0.8f).bars(41, 42),
       Part(T::Lead, md::theme()).anchor(36).level(0.6f).tone(0.3f).bars(36, 44),
@@ -85,7 +90,7 @@ Section dusk() {
 
 // Ink blots on paper: no drums, an airy pad and a slow tune on the keys.
 Section ink() {
-  return {"ink", 79.4, {
+  return {"ink", endOf(SceneId::Park), {
       Part(T::Pad, pt::heldChord()).level(0.42f).tone(0.55f, 0.6f),
       Part(T::Keys, md::inkLine()).anchor(48).level(0.6f).tone(0.25f),
       Part(T::Arp, pt::slowArp()).transpose(12).level(0.22f).tone(0.3f).spread(0.5f).bars(52, 64),
@@ -97,7 +102,7 @@ Section ink() {
 // The rocket tears the paper away: a launch boom, a riser over a
 // tightening roll, then a beat of silence before the impact.
 Section rocket() {
-  return {"rocket", 106.0, {
+  return {"rocket", startOf(SceneId::Rocket), {
       Part(T::Impact, pt::launch()).level(0.9f).tone(1.0f).bars(64, 65),
       Part(T::Kick, pt::launch()).level(0.6f).tone(1.0f).bars(64, 65),
       Part(T::Riser, riserNote()).level(0.45f).tone(1.0f),
@@ -113,7 +118,7 @@ Section rocket() {
 // The storm of shapes and greetings: everything at full tilt, the theme over
 // i-VII-VI-VII and then its answer over a rolling bass.
 Section storm() {
-  return {"storm", 113.0, {
+  return {"storm", endOf(SceneId::Rocket), {
       Part(T::Impact, pt::downbeat()).level(1.0f).tone(1.0f).bars(68, 69),
       Part(T::Kick, pt::fourOnTheFloor()).level(0.52f).tone(0.55f),
       Part(T::Clap, pt::backbeat()).level(0.69f).tone(0.3f),
@@ -135,7 +140,7 @@ Section storm() {
 // Eight beats of lead-in to the wall: no kick, a roll and a riser, and half
 // a beat of silence before the first hit.
 Section leadIn() {
-  return {"lead-in", beatToSeconds(332), {
+  return {"lead-in", startOf(SceneId::Cubewall), {
       Part(T::Snare, pt::rollSixteenths()).level(0.5f, 1.0f),
       Part(T::Riser, riserNote()).level(0.9f).tone(1.0f),
       Part(T::Pad, pt::heldChord()).level(0.6f, 0.75f).tone(0.5f, 1.0f),
@@ -272,7 +277,7 @@ void wallHome(Section& s) {
 // phrases that each move on (see the three above), over a kick on every beat
 // for the cubes.
 Section wall() {
-  Section s{"wall", beatToSeconds(340), {}};
+  Section s{"wall", endOf(SceneId::Outstorm), {}};
   wallKick(s);
   wallFrame(s);
   wallHook(s);
@@ -285,7 +290,7 @@ Section wall() {
 // Lasers cut in over the wall with a crash and zaps; the wall's last hit
 // lands on the tonic, and a snare roll and a riser run on into the shatter.
 Section lasers() {
-  Section s{"lasers", 162.6, {}};
+  Section s{"lasers", startOf(SceneId::Lazor), {}};
   for (Part& part : wallGroove()) {
     if (part.track == T::Hat) part.level(0.8f).tone(0.9f);  // the hats open up with the lasers
     s.parts.push_back(part);
@@ -307,7 +312,7 @@ Section lasers() {
 // a half-time snare, and stuttering chords whose filter closes as it all
 // comes apart.
 Section shards() {
-  return {"shards", 165.6, {
+  return {"shards", endOf(SceneId::Cubewall), {
       // The section starts on the second sixteenth of bar 100.
       Part(T::Impact, pt::launch()).level(1.0f).tone(0.2f).bars(100, 101),
       Part(T::Stab, pt::shatter()).level(0.8f).tone(0.9f).bars(100, 101),
@@ -323,7 +328,7 @@ Section shards() {
 // Back at the grill, smoke and last words: the theme once more on the keys,
 // a cadence through E7, and a last A minor struck once and left to ring out.
 Section grill() {
-  return {"grill", 173.0, {
+  return {"grill", startOf(SceneId::End), {
       Part(T::Pad, pt::heldChord()).level(0.45f, 0.4f).tone(0.4f, 0.25f).bars(0, 112),
       Part(T::Pad, pt::chordForThreeBeats()).level(0.4f).tone(0.25f).bars(112, 113),
       Part(T::Keys, md::outroTheme()).anchor(105).level(0.65f).tone(0.3f).bars(105, 114),

@@ -1,5 +1,7 @@
 // Levels, panning, sends and sidechain per track, the master automation,
 // and the song put together.
+#include "scenes/schedule.h"
+
 #include "song.h"
 #include "timing.h"
 
@@ -7,8 +9,9 @@ namespace veldmarch::music {
 
 namespace {
 
-constexpr double kEndSeconds = 193.0;
-constexpr double kLengthSeconds = 193.5;
+// The music ends with the show; the file runs half a second on.
+constexpr double kEndSeconds = kShowEnd;
+constexpr double kLengthSeconds = kShowEnd + 0.5;
 
 // A breath of silence before a drop: out in 8 ms, back in 1.5 ms exactly on
 // the downbeat, so the drop starts from nothing.

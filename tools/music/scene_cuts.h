@@ -2,12 +2,13 @@
 // says which cuts arrive with a hit and which are meant to come in softly.
 #pragma once
 
+#include <string>
 #include <vector>
 
 namespace veldmarch::music {
 
 struct SceneCut {
-  const char* scene;    // the picture that takes over
+  std::string scene;    // the picture that takes over: a scene's name, or a moment of one
   const char* section;  // the music's section there
   // Beat on which the music lands; negative for the section's first step.
   double arrivalBeat;
