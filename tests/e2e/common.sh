@@ -35,6 +35,34 @@ show_frame() {
   echo "$path"
 }
 
+# Measures come from other programs (ImageMagick, awk); one that failed
+# prints nothing or a message, which must fail a comparison rather than pass
+# it: awk compares an empty value or a message with a number as text, and
+# shell arithmetic reads an empty value as 0.
+# number VALUE: ends the test unless VALUE is a decimal number.
+number() { [[ $1 =~ ^[-+]?([0-9]+\.?[0-9]*|\.[0-9]+)([eE][-+]?[0-9]+)?$ ]] || fail "not a number: '$1'"; }
+# above A B, below A B: whether A > B, A < B; a value that is not a number
+# ends the test.
+above() { number "$1" && number "$2" && awk -v a="$1" -v b="$2" 'BEGIN { exit !(a + 0 > b + 0) }'; }
+below() { above "$2" "$1"; }
+# pixel FILE X Y: r, g and b become the channels of the pixel, 0 to 255; a
+# pixel that cannot be read ends the test.
+pixel() {
+  local fx="%[fx:round(255*p{$2,$3}.r)] %[fx:round(255*p{$2,$3}.g)] %[fx:round(255*p{$2,$3}.b)]" said
+  said=$(convert "$1" -format "$fx" info:) || fail "no pixel ($2, $3) in $1"
+  [[ $said =~ ^[0-9]+\ [0-9]+\ [0-9]+$ ]] || fail "pixel ($2, $3) of $1 reads '$said'"
+  read -r r g b <<< "$said"
+}
+# rmse A B: how far apart two pictures are, 0 to 1. compare exits with 1 when
+# they differ at all, which is what it measures here; 2 is its own failure.
+rmse() {
+  local said code=0
+  said=$(compare -metric RMSE "$1" "$2" null: 2>&1) || code=$?
+  [ "$code" -le 1 ] || fail "compare $1 $2 ended with $code: $said"
+  said=${said##*(} && said=${said%)}
+  number "$said" && echo "$said"
+}
+
 # own_programs DIR: the program files of DIR's linked data tree become real
 # copies, for a test that edits them while the show watches.
 own_programs() { rm -r "$1/data/glsl" && cp -r "$build/data/glsl" "$1/data/glsl"; }
