@@ -1,5 +1,6 @@
 # Shared by the end-to-end tests: the build folder, a scratch folder, checks
-# that stop the test with a message, the X display, and the show's windows.
+# that stop the test with a message, measures of pictures, the X display, and
+# the show's windows, sound and stamped frames.
 set -euo pipefail
 build=$(cd "$1" && pwd)
 support=$(cd "$(dirname "${BASH_SOURCE[0]}")/../support" && pwd)
@@ -112,7 +113,7 @@ within() {
 running() { kill -0 "$1" 2> /dev/null; }
 ended() { ! running "$1"; }
 # says FILE TEXT [N]: whether FILE has N lines (1 unless given) holding TEXT.
-says() { local n; n=$(grep -cF -- "$2" "$1" 2> /dev/null); [ "${n:-0}" -ge "${3:-1}" ]; }
+says() { local n; n=$(grep -cF -- "$2" "$1" 2> /dev/null) || true; [ "${n:-0}" -ge "${3:-1}" ]; }
 
 # window_of PID: the id of the shown window of the process, found by its PID,
 # never by its title, which another test's window could share; waits up to 60 s.
