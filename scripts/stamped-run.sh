@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Plays the show of BUILD on the current display with every buffer swap
-# stamped (the build's libveldmarch_swap_stamps.so) into LOG, one line per
+# stamped (tests/support/stamped.sh) into LOG, one line per
 # swap: the loading screen's frames, then the show's frames marked "show".
 #
 #   scripts/stamped-run.sh BUILD LOG FRAMES SECONDS [SHOW OPTIONS...]
@@ -16,13 +16,14 @@ shift 4
 for file in veldmarch libveldmarch_swap_stamps.so; do
   [ -e "$build/$file" ] || { echo "stamped-run: no $file in $build" >&2; exit 2; }
 done
+stamped=$(realpath "$(dirname "$0")/../tests/support/stamped.sh")
 show_frames() { grep -c ' show$' "$log"; }
 cd "$build"
+# Emptied before the show starts, as the launcher would empty it a moment
+# later: the wait below reads it at once, and an earlier run's lines must
+# not count.
 : > "$log"
-# In a sanitizer build the stamps' library is preloaded ahead of the
-# sanitizer's runtime, which would refuse to start without being told.
-SWAP_LOG="$log" LD_PRELOAD="$build/libveldmarch_swap_stamps.so" \
-  ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}:verify_asan_link_order=0" ./veldmarch "$@" & pid=$!
+"$stamped" "$build" "$log" ./veldmarch "$@" & pid=$!
 stopped=0
 if [ "$frames" != 0 ]; then
   while kill -0 $pid 2> /dev/null && [ "$(show_frames)" -lt "$frames" ]; do sleep 0.1; done

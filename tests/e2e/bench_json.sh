@@ -1,10 +1,11 @@
 # The benchmark's JSON is read by people and scripts comparing runs: it must
 # name every scene with its figures, the baseline and the loading time.
 source "$(dirname "$0")/common.sh"
+on_display
 cd "$build"
 # One frame every two seconds of the whole show: every scene draws some.
 json="$scratch/bench.json"
-with_display ./veldmarch-capture --size 320x180 --bench --fps 0.5 --json "$json" > "$scratch/table.txt"
+./veldmarch-capture --size 320x180 --bench --fps 0.5 --json "$json" > "$scratch/table.txt"
 
 jq -e '.loading_ms > 0' "$json" > /dev/null || fail "no loading time: $(cat "$json")"
 jq -e '.baseline_ms > 0' "$json" > /dev/null || fail "no baseline: $(cat "$json")"

@@ -1,5 +1,6 @@
 # Shared by the end-to-end tests: the build folder, a scratch folder, checks
-# that stop the test with a message, the X display, and the show's windows.
+# that stop the test with a message, measures of pictures, the X display, and
+# the show's windows, sound and stamped frames.
 set -euo pipefail
 build=$(cd "$1" && pwd)
 support=$(cd "$(dirname "${BASH_SOURCE[0]}")/../support" && pwd)
@@ -35,29 +36,66 @@ show_frame() {
   echo "$path"
 }
 
+# Measures come from other programs (ImageMagick, awk); one that failed
+# prints nothing or a message, which must fail a comparison rather than pass
+# it: awk compares an empty value or a message with a number as text, and
+# shell arithmetic reads an empty value as 0.
+# number VALUE: ends the test unless VALUE is a decimal number.
+number() { [[ $1 =~ ^[-+]?([0-9]+\.?[0-9]*|\.[0-9]+)([eE][-+]?[0-9]+)?$ ]] || fail "not a number: '$1'"; }
+# above A B, below A B: whether A > B, A < B; a value that is not a number
+# ends the test.
+above() { number "$1" && number "$2" && awk -v a="$1" -v b="$2" 'BEGIN { exit !(a + 0 > b + 0) }'; }
+below() { above "$2" "$1"; }
+# pixel FILE X Y: r, g and b become the channels of the pixel, 0 to 255; a
+# pixel that cannot be read ends the test.
+pixel() {
+  local fx="%[fx:round(255*p{$2,$3}.r)] %[fx:round(255*p{$2,$3}.g)] %[fx:round(255*p{$2,$3}.b)]" said
+  said=$(convert "$1" -format "$fx" info:) || fail "no pixel ($2, $3) in $1"
+  [[ $said =~ ^[0-9]+\ [0-9]+\ [0-9]+$ ]] || fail "pixel ($2, $3) of $1 reads '$said'"
+  read -r r g b <<< "$said"
+}
+# rmse A B: how far apart two pictures are, 0 to 1. compare exits with 1 when
+# they differ at all, which is what it measures here; 2 is its own failure.
+rmse() {
+  local said code=0
+  said=$(compare -metric RMSE "$1" "$2" null: 2>&1) || code=$?
+  [ "$code" -le 1 ] || fail "compare $1 $2 ended with $code: $said"
+  said=${said##*(} && said=${said%)}
+  number "$said" && echo "$said"
+}
+
 # own_programs DIR: the program files of DIR's linked data tree become real
 # copies, for a test that edits them while the show watches.
 own_programs() { rm -r "$1/data/glsl" && cp -r "$build/data/glsl" "$1/data/glsl"; }
 
-# with_display CMD...: runs the program CMD on an X server of its own, or on
-# the test's own server when the test already runs on one. Never on a display
-# shared with another test: a show's new window takes the keyboard focus,
-# so a key another test sends to its focused window (xdotool then uses XTEST,
-# which goes wherever the focus is) could land in this show and end it. The
-# status is CMD's own, never the launcher's.
+# A test whose programs need an X server calls on_display first: the test
+# runs again on a server of its own, and its programs run there directly, one
+# after another. Never on a display shared with another test: a show's new
+# window takes the keyboard focus, so a key another test sends to its focused
+# window (xdotool then uses XTEST, which goes wherever the focus is) could
+# land in this show and end it.
+#
+# with_display CMD...: runs CMD on an X server of its own, or on the test's
+# own server when the test already runs on one. The status is CMD's own,
+# never the launcher's.
 with_display() {
   if [ -n "${E2E_OWN_DISPLAY:-}" ]; then "$@"; return; fi
   E2E_OWN_DISPLAY=1 "$support/with-xvfb.sh" "$@"
 }
-
-# on_display: the rest of the test runs on an X server of its own (the test
-# runs again under with_display); the status is the test's. Its programs then
-# run one after another on that server, which starts once for the test
-# instead of once for each program.
+# again_on_display ARGS...: runs this test again, with ARGS after the build
+# folder, on an X server of its own; the status is that run's. For a test that
+# gives each of its cases a server (called where the test has none yet).
+again_on_display() {
+  local code=0
+  with_display bash "$0" "$build" "$@" || code=$?
+  return "$code"
+}
+# on_display: the rest of the test runs on an X server of its own; the
+# status is the test's.
 on_display() {
   [ -z "${E2E_OWN_DISPLAY:-}" ] || return 0
   local code=0
-  with_display bash "$0" "$build" || code=$?
+  again_on_display || code=$?
   exit "$code"
 }
 
@@ -74,8 +112,8 @@ within() {
 # Whether the process is still running, or has ended.
 running() { kill -0 "$1" 2> /dev/null; }
 ended() { ! running "$1"; }
-# Whether the file has a line matching the pattern.
-says() { grep -q -- "$2" "$1" 2> /dev/null; }
+# says FILE TEXT [N]: whether FILE has N lines (1 unless given) holding TEXT.
+says() { local n; n=$(grep -cF -- "$2" "$1" 2> /dev/null) || true; [ "${n:-0}" -ge "${3:-1}" ]; }
 
 # window_of PID: the id of the shown window of the process, found by its PID,
 # never by its title, which another test's window could share; waits up to 60 s.
@@ -113,40 +151,23 @@ heard_seconds() {
     od -An -v -td2 -w4 | awk '$1 != 0 || $2 != 0 { n++ } END { printf "%.3f\n", n / 44100 }'
 }
 
-# stamped LOG CMD...: runs CMD with the time of each buffer swap written to LOG,
-# one line per frame drawn (the loading screen's, then the show's). The
-# stand-in runs ahead of the sanitizer runtime in the sanitizer build.
-stamped() {
-  local log=$1; shift
-  : > "$log"
-  SWAP_LOG="$log" LD_PRELOAD="$build/libveldmarch_swap_stamps.so" \
-    ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}:verify_asan_link_order=0" "$@"
-}
+# "${stamped[@]}" LOG CMD...: runs CMD in place of itself (a job started so
+# has the program's process id) with the time of each buffer swap written to
+# LOG, one line per frame drawn (the loading screen's, then the show's).
+stamped=("$support/stamped.sh" "$build")
 # Whether LOG holds at least N frames.
 drew() { [ "$(wc -l < "$1")" -ge "$2" ]; }
 
-# For a stamped show running in the current folder, its process in $pid and
-# its window in $window, with stderr in err.txt and its swaps in swaps.log:
-# said LINE MESSAGE waits for LINE on stderr while the show runs; frames N
-# waits for N more frames; magenta is the share of the window's pixels that
-# are magenta (what the live-shader tests paint); still, whether two pictures
-# of the window a few frames apart are the same.
-said() {  # waits for a line on stderr while the show runs
-  local line=$1
-  within 120 eval 'says err.txt "$line" || ended $pid' && running $pid || fail "$2; stderr: $(cat err.txt)"
+# For a show running in the current folder, its process in $pid, with stderr
+# in err.txt: said LINE MESSAGE [N] waits while the show runs until stderr
+# holds LINE (N times), and fails with MESSAGE when the show ends first. For a
+# stamped show with its swaps in swaps.log, frames N waits for N more frames.
+said() {
+  local line=$1 times=${3:-1}
+  within 120 eval 'says err.txt "$line" $times || ended $pid' && running $pid || fail "$2; stderr: $(cat err.txt)"
 }
-frames() {  # waits until the show has drawn N more frames
+frames() {
   local from
   from=$(wc -l < swaps.log)
   within 60 drew swaps.log $((from + $1)) || fail "the show stopped drawing; stderr: $(cat err.txt)"
-}
-magenta() {  # the share of the window's pixels that are magenta
-  import -window "$window" shot.png
-  convert shot.png -fuzz 10% -fill black +opaque '#ff00ff' -fill white -opaque '#ff00ff' -format '%[fx:mean]' info:
-}
-still() {  # whether two pictures of the window a few frames apart are the same
-  import -window "$window" a.png
-  frames 3
-  import -window "$window" b.png
-  [ "$(compare -metric AE a.png b.png null: 2>&1)" = 0 ]
 }

@@ -6,13 +6,12 @@ source "$(dirname "$0")/common.sh"
 frame=$(show_frame 1280x720 186)
 # fx expression over a region of the frame.
 measure() { convert "$frame" -crop "$1" -format "%[fx:$2]" info:; }
-above() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'; }
 
 # Just under the smoke's foot: the grate with the sausages, warm and bright,
 # where bare ground would be a dull grey-brown.
 grate=60x24+262+445
 red=$(measure $grate mean.r) blue=$(measure $grate mean.b)
-above "$red" "$(awk -v b="$blue" 'BEGIN { print 1.6 * b }')" || fail "nothing warm under the smoke (red $red, blue $blue)"
+number "$blue" && above "$red" "$(awk -v b="$blue" 'BEGIN { print 1.6 * b }')" || fail "nothing warm under the smoke (red $red, blue $blue)"
 above "$(measure $grate maxima.r)" 0.6 || fail "no glowing sausages or coals under the smoke"
 
 # Right of the emblem, above the end text: trunks, crowns and hills.
@@ -23,5 +22,5 @@ above "$(convert "$frame" -crop $middle -colorspace Gray -format '%[fx:standard_
 # The top of the sky: dark, and blue rather than warm.
 sky=1280x40+0+0
 above "$(measure $sky mean.b)" "$(measure $sky mean.r)" || fail "the sky is not a night sky"
-above 0.35 "$(measure $sky mean)" || fail "the sky is too light for night"
+below "$(measure $sky mean)" 0.35 || fail "the sky is too light for night"
 echo "end frames: ok"

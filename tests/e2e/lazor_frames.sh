@@ -6,16 +6,15 @@ source "$(dirname "$0")/common.sh"
 declare -A frame
 for t in 168 170 176 185; do frame[$t]=$(show_frame 1280x720 $t); done
 level() { convert "${frame[$1]}" -crop "$2" -colorspace Gray -format "%[fx:$3]" info:; }
-above() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'; }
 
 # The end of line 0's stroke, (-0.5, 0.8) in scene units.
 spot=20x20+450+62
-above 0.05 "$(level 168 $spot maxima)" || fail "a spot shone at the stroke's end before the stroke was complete"
+below "$(level 168 $spot maxima)" 0.05 || fail "a spot shone at the stroke's end before the stroke was complete"
 above "$(level 170 $spot maxima)" 0.9 || fail "no spot at the stroke's end once the strokes were complete"
 
 # The bottom-left corner belongs to the first shard to fall.
 corner=150x100+0+620
-above 0.02 "$(level 170 $corner mean)" || fail "the resting shards let the scene below show through"
+below "$(level 170 $corner mean)" 0.02 || fail "the resting shards let the scene below show through"
 above "$(level 176 $corner mean)" 0.1 || fail "the fallen shard did not uncover the end scene"
 
 # The closing words, white letters right of and below the centre.

@@ -5,37 +5,26 @@
 source "$(dirname "$0")/common.sh"
 tone() { ffmpeg -nostdin -v error -f lavfi -i "sine=frequency=440:duration=2" "$@"; }
 
-# Starts the show, waits until it has loaded, then presses Escape in its own
-# window and waits for it to end; the show's exit code goes to code.txt.
-cat > "$scratch/escape.sh" <<'INNER'
-set -u
-cd "$1"
-SDL_AUDIODRIVER=dummy ./veldmarch --window --size 320x180 --watch 2> err.txt & pid=$!
-window=
-for _ in $(seq 600); do
-  grep -q 'watching' err.txt && window=$(xdotool search --all --pid $pid --name '^Veldmarch$' | head -1)
-  [ -n "$window" ] && break
-  kill -0 $pid 2>/dev/null || break
-  sleep 0.1
-done
-[ -n "$window" ] || { echo "the show did not come up"; kill $pid; wait $pid; cat err.txt; exit 3; }
-xdotool key --window "$window" Escape
-for _ in $(seq 300); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
-if kill -0 $pid 2>/dev/null; then
-  echo "the show did not end within 30 s of Escape"; kill -9 $pid; wait $pid; cat err.txt; exit 3
+# Run again with a row's folder: starts the show there, waits until it has
+# loaded, then presses Escape in its window until it ends; the show's exit
+# code goes to code.txt.
+if [ -n "${2:-}" ]; then
+  cd "$2"
+  SDL_AUDIODRIVER=dummy ./veldmarch --window --size 320x180 --watch 2> err.txt & pid=$!
+  said watching "the show did not come up"
+  window=$(window_of $pid) || fail "no window; stderr: $(cat err.txt)"
+  code=0
+  quit $pid "$window" || code=$?
+  echo "$code" > code.txt
+  exit 0
 fi
-code=0; wait $pid || code=$?
-echo "$code" > code.txt
-INNER
 
-# what | how the music file is made (in the run folder; no '|' in it) | the
-# reason in the line, or nothing for no line
 # One row: the show's run and its line; a message on stdout when it fails.
 # Each row's show gets an X server of its own: on a shared one, once a key
 # went to a window already gone (an X error), the next rows' shows ended as
 # soon as they came up, as if Escape were still held down.
 check_row() {
-  with_display bash "$scratch/escape.sh" "$run" < /dev/null || { echo "the show failed"; return; }
+  again_on_display "$run" < /dev/null || { echo "the show did not run until Escape"; return; }
   local code said
   code=$(cat "$run/code.txt")
   [ "$code" = 0 ] || { echo "exit code $code: $(cat "$run/err.txt")"; return; }
@@ -49,6 +38,8 @@ check_row() {
   fi
 }
 
+# what | how the music file is made (in the run folder; no '|' in it) | the
+# reason in the line, or nothing for no line
 failures=0
 while IFS='|' read -r what make reason; do
   run="$scratch/$what"

@@ -1,8 +1,6 @@
 # The opening's frames: a dark start, a sky backdrop that is lighter at the
 # top, and after 25.7 s no backdrop, so the panel scene shows between photographs.
 source "$(dirname "$0")/common.sh"
-# r g b (0-255) of one pixel.
-pixel() { convert "$1" -format "%[fx:round(255*p{$2,$3}.r)] %[fx:round(255*p{$2,$3}.g)] %[fx:round(255*p{$2,$3}.b)]" info:; }
 # Fraction of the frame that is the panel's grey.
 grey_share() { convert "$1" -fuzz 2% -fill white -opaque 'rgb(190,190,190)' -fill black +opaque white -format '%[fx:mean]' info:; }
 first=$(show_frame 640x360 0.02)
@@ -10,16 +8,16 @@ sky=$(show_frame 640x360 3)
 covered_frame=$(show_frame 640x360 25.6)
 shown_frame=$(show_frame 640x360 26.2)
 
-read -r r g b <<< "$(pixel "$first" 320 180)"
+pixel "$first" 320 180
 [ $((r + g + b)) -lt 30 ] || fail "the first frame is not dark: $r $g $b"
 
-read -r tr tg tb <<< "$(pixel "$sky" 320 8)"
-read -r br bg bb <<< "$(pixel "$sky" 320 352)"
+pixel "$sky" 320 8 && tr=$r tg=$g tb=$b
+pixel "$sky" 320 352 && br=$r bg=$g bb=$b
 [ "$tb" -gt "$tr" ] && [ "$bb" -gt "$br" ] || fail "the backdrop is not blue: top $tr $tg $tb, bottom $br $bg $bb"
 [ "$tr" -gt "$((br + 40))" ] || fail "the backdrop is not lighter at the top: top $tr $tg $tb, bottom $br $bg $bb"
 
 covered=$(grey_share "$covered_frame")
 shown=$(grey_share "$shown_frame")
-awk -v a="$covered" 'BEGIN { exit !(a < 0.01) }' || fail "the panel shows through the backdrop at 25.6 s ($covered)"
-awk -v a="$shown" 'BEGIN { exit !(a > 0.03) }' || fail "the panel does not show between the photographs at 26.2 s ($shown)"
+below "$covered" 0.01 || fail "the panel shows through the backdrop at 25.6 s ($covered)"
+above "$shown" 0.03 || fail "the panel does not show between the photographs at 26.2 s ($shown)"
 echo "pictures frames: ok"

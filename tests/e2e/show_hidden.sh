@@ -19,8 +19,8 @@ ticks_in() { local before; before=$(ticks "$1"); sleep "$2"; echo $(($(ticks "$1
 # Whether the swap log stood still for a third of a second.
 no_frames() { local n; n=$(wc -l < swaps.log); sleep 0.3; [ "$(wc -l < swaps.log)" = "$n" ]; }
 
-(SDL_AUDIODRIVER=dummy stamped swaps.log exec ./veldmarch --window --size 320x180 --watch 2> err.txt) & pid=$!
-within 120 eval 'says err.txt watching || ended $pid' && running $pid || fail "the show did not start; stderr: $(cat err.txt)"
+SDL_AUDIODRIVER=dummy "${stamped[@]}" swaps.log ./veldmarch --window --size 320x180 --watch 2> err.txt & pid=$!
+said watching "the show did not start"
 loaded=$(wc -l < swaps.log)
 window=$(window_of $pid) || fail "no window; stderr: $(cat err.txt)"
 within 30 drew swaps.log $((loaded + 5)) || fail "the show does not draw"

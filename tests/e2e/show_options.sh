@@ -58,9 +58,8 @@ grep -q 'no monitor 3' "$scratch/err.txt" || fail "--monitor 3: no reason given:
 look() {
   local folder=$1 pid window loaded bytes; shift
   cd "$folder"
-  (stamped swaps.log into_file heard.raw exec ./veldmarch "$@" --watch 2> err.txt) & pid=$!
-  within 120 eval 'says err.txt watching || ended $pid' && running $pid ||
-    fail "the show stopped by itself; stderr: $(cat err.txt)"
+  (into_file heard.raw exec "${stamped[@]}" swaps.log ./veldmarch "$@" --watch 2> err.txt) & pid=$!
+  said watching "the show stopped by itself"
   window=$(window_of $pid) || fail "no window; stderr: $(cat err.txt)"
   loaded=$(wc -l < swaps.log)
   within 60 drew swaps.log $((loaded + 2)) || fail "the show did not draw after loading"
@@ -85,18 +84,17 @@ PAUSE=1 look "$scratch/window" --window --size 640x360 --start 185
 grep -q 'Width: 640' "$scratch/window/geometry.txt" || fail "window is not 640 wide: $(cat "$scratch/window/geometry.txt")"
 grep -q 'Height: 360' "$scratch/window/geometry.txt" || fail "window is not 360 high"
 
-# distance A B: how far apart two pictures are (RMSE, 0 to 1); nearest SHOT
-# TIME...: the distance from SHOT to the nearest of the capture tool's frames.
-distance() { { compare -metric RMSE "$1" "$2" null: 2>&1 || true; } | sed 's/.*(\(.*\))/\1/'; }
+# nearest SHOT TIME...: how far SHOT is from the nearest of the capture
+# tool's frames at those times (RMSE, 0 to 1).
 nearest() {
-  local shot=$1 b=9 d; shift
+  local shot=$1 best=9 d; shift
   for t in "$@"; do
-    d=$(distance "$shot" "$scratch/frames/$t.png")
-    b=$(awk -v d="$d" -v b="$b" 'BEGIN { print (d < b) ? d : b }')
+    d=$(rmse "$shot" "$scratch/frames/$t.png")
+    if below "$d" "$best"; then best=$d; fi
   done
-  echo "$b"
+  echo "$best"
 }
-(cd "$build" && with_display timeout 300 ./veldmarch-capture --size 640x360 --at 0 --at 0.5 --at 1 --at 1.5 --at 2 \
+(cd "$build" && timeout 300 ./veldmarch-capture --size 640x360 --at 0 --at 0.5 --at 1 --at 1.5 --at 2 \
   --at 4.5 --at 5 --at 5.5 --at 6 --at 6.5 --at 185 --at 186 --at 187 --at 188 --at 189 --at 190 --at 191 --at 192 \
   --out "$scratch/frames/") > /dev/null 2>&1 ||
   fail "capture tool failed"
@@ -106,7 +104,7 @@ nearest() {
 near=$(nearest "$scratch/window/shot.png" 185 186 187 188 189 190 191 192)
 far=$(nearest "$scratch/window/shot.png" 0 1 2)
 echo "start 185: distance to 185-192 s $near, to 0-2 s $far"
-awk -v n="$near" -v f="$far" 'BEGIN { exit !(n < 0.12 && n < f / 2) }' \
+number "$near" && number "$far" && awk -v n="$near" -v f="$far" 'BEGIN { exit !(n < 0.12 && n < f / 2) }' \
   || fail "the first frames do not look like music time 185 (near $near, far $far)"
 
 # With --loop a two-second track starts again instead of ending the show:
@@ -124,7 +122,7 @@ awk -v h="$heard" -v l="$last" 'BEGIN { exit !(h > 6 && l > 1.2) }' \
 near=$(nearest "$scratch/loop/shot.png" 0 0.5 1 1.5 2)
 far=$(nearest "$scratch/loop/shot.png" 4.5 5 5.5 6 6.5)
 echo "loop: distance to 0-2 s $near, to 4.5-6.5 s $far"
-awk -v n="$near" -v f="$far" 'BEGIN { exit !(n < 0.12 && n < f / 2) }' \
+number "$near" && number "$far" && awk -v n="$near" -v f="$far" 'BEGIN { exit !(n < 0.12 && n < f / 2) }' \
   || fail "the looped picture does not look like music time 0-2 (near $near, far $far)"
 
 # A start the music cannot reach is refused once the track's length is known.

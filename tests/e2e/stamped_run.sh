@@ -3,13 +3,14 @@
 # run ends with the show's own code, so a show that fails fails the
 # measurement instead of leaving a short log behind.
 source "$(dirname "$0")/common.sh"
+on_display
 run="$(dirname "$0")/../../scripts/stamped-run.sh"
 report="$(dirname "$0")/../../scripts/swap-report.sh"
 export SDL_AUDIODRIVER=dummy
 
 # A clean run, stopped after three show frames near the end of the music.
 log="$scratch/swaps.log"
-with_display timeout 300 bash "$run" "$build" "$log" 3 0 --start 192 || fail "a clean stamped run ended with $?"
+timeout 300 bash "$run" "$build" "$log" 3 0 --start 192 || fail "a clean stamped run ended with $?"
 head -1 "$log" | grep -q ' exec$' || fail "the first line is not the program's start: $(head -1 "$log")"
 loading=$(awk '$NF == "exec" { next } $NF != "show" { n++ } $NF == "show" { exit } END { print n + 0 }' "$log")
 # One frame when loading starts and one per loading step.
@@ -28,7 +29,7 @@ bash "$report" "$log" 192 > /dev/null || fail "the report did not read the stamp
 mkdir "$scratch/broken" && link_data "$scratch/broken" && rm "$scratch/broken/data/glsl/ink_bg.glsl"
 cp "$build/veldmarch" "$build/libveldmarch_swap_stamps.so" "$scratch/broken/"
 set +e
-with_display timeout 300 bash "$run" "$scratch/broken" "$scratch/broken.log" 3 0 2> "$scratch/err.txt"
+timeout 300 bash "$run" "$scratch/broken" "$scratch/broken.log" 3 0 2> "$scratch/err.txt"
 code=$?
 set -e
 [ "$code" = 1 ] || fail "a failing show's stamped run ended with $code, not 1: $(cat "$scratch/err.txt")"

@@ -9,9 +9,14 @@ mkdir "$tmp/veldmarch-test-2147483647" && truncate -s 1G "$tmp/veldmarch-test-21
 # Another live process's folder stays: this shell is alive.
 mkdir "$tmp/veldmarch-test-$$"
 # Cases that write files, make sparse ones and fork death tests.
-TMPDIR=$tmp "$build/tests/veldmarch-unit-tests" --gtest_filter='Files/UnreadableFiles.*:Table/SmallFiles.*:Table/OutputFailures.*' \
+suites=(Files/UnreadableFiles Table/SmallFiles Table/OutputFailures)
+filter=$(printf '%s.*:' "${suites[@]}")
+TMPDIR=$tmp "$build/tests/veldmarch-unit-tests" --gtest_filter="$filter" \
   > "$scratch/log.txt" 2>&1 || fail "the unit tests failed: $(tail -20 "$scratch/log.txt")"
-grep -q 'PASSED' "$scratch/log.txt" || fail "no test ran: $(cat "$scratch/log.txt")"
+# A filter that matches nothing passes too, with "[  PASSED  ] 0 tests.".
+for suite in "${suites[@]}"; do
+  grep -q "^\[       OK \] $suite\." "$scratch/log.txt" || fail "no case of $suite ran: $(cat "$scratch/log.txt")"
+done
 left=$(cd "$tmp" && ls -A)
 [ "$left" = "veldmarch-test-$$" ] || fail "left in the temporary folder: $left"
 echo "test temp files: ok"

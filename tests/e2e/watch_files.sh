@@ -4,6 +4,7 @@
 # keeps running and the show keeps drawing; then edits that add uniforms of
 # types other than float and int reload twice over without ending the show.
 source "$(dirname "$0")/common.sh"
+on_display
 
 # The show beside its own data tree, with real copies of the programs to edit.
 run=$scratch/run
@@ -20,29 +21,16 @@ sed -e 's/^uniform vec4 u_color2;$/&\nuniform uint u_count;\nuniform mat3x4 u_ti
 grep -q 'u_tint\[2\]' "$scratch/typed.glsl" && grep -q 'uniform uvec3' "$scratch/typed.glsl" \
   || fail "the typed edit did not apply"
 
-cat > "$scratch/cases.sh" <<'INNER'
-set -u
-scratch=$1 run=$2
 cd "$run"
 target=data/glsl/pic_back.glsl
 SDL_AUDIODRIVER=dummy ./veldmarch --window --size 320x180 --watch 2> err.txt & pid=$!
-# A line on stderr within a deadline, while the show runs.
-wait_for() {
-  for _ in $(seq 600); do
-    grep -qF -- "$1" err.txt && return 0
-    kill -0 $pid 2>/dev/null || { echo "the show ended waiting for: $1"; return 1; }
-    sleep 0.1
-  done
-  echo "no '$1' within a minute"; return 1
-}
-stop() { kill $pid 2>/dev/null; wait $pid 2>/dev/null; echo "--- stderr:"; cat err.txt; exit 3; }
-wait_for 'watching' || stop
+said watching "the show did not start"
 # Each case replaces the file as something else and waits for its line; a
 # show stuck in the previous case never prints the next.
 while IFS='|' read -r what make line; do
   rm -rf "$target"
   eval "$make" < /dev/null
-  wait_for "$target: $line" || { echo "case: $what"; stop; }
+  said "$target: $line" "$what: no line '$target: $line'"
   echo "ok: $what"
 done <<'TABLE'
 a pipe|mkfifo "$target"|a pipe (FIFO), not a file; the last good program keeps running
@@ -52,31 +40,18 @@ a link loop|ln -s pic_back.glsl "$target"|a symbolic link loop
 nothing|:|the file is gone (deleted or renamed)
 a file past the length limit|truncate -s 100000000 "$target"|100000000 bytes, more than the 16777216 allowed
 TABLE
-# The count of a line on stderr reaching n, within a deadline.
-wait_count() {
-  for _ in $(seq 600); do [ "$(grep -cF -- "$1" err.txt)" -ge "$2" ] && return 0; sleep 0.1; done
-  echo "not $2 times within a minute: $1"; return 1
-}
 # Two edits in a row with the new uniforms: the second copies their values
 # from the program the first made.
 cp "$scratch/typed.glsl" "$target"
-wait_count "$target: reloaded" 1 || stop
+said "$target: reloaded" "the typed edit was not reloaded"
 printf '// a second edit\n' >> "$target"
-wait_count "$target: reloaded" 2 || stop
+said "$target: reloaded" "the second typed edit was not reloaded" 2
 # The watch looks before each frame is drawn: a line about one more change
 # proves the frame drawn with the new program went through.
 pipes=$(grep -cF "$target: a pipe" err.txt)
 rm "$target" && mkfifo "$target"
-wait_count "$target: a pipe" $((pipes + 1)) || { echo "no frame after the edits"; stop; }
-window=$(xdotool search --all --pid $pid --name '^Veldmarch$' | head -1)
-[ -n "$window" ] || { echo "no window of the show"; stop; }
-xdotool key --window "$window" Escape
-code=0; wait $pid || code=$?
-echo "$code" > code.txt
-INNER
-
-with_display bash "$scratch/cases.sh" "$scratch" "$run" || fail "the watched show failed (code $?)"
-code=$(cat "$run/code.txt")
-[ "$code" = 0 ] || fail "the show ended with $code: $(cat "$run/err.txt")"
-! grep -q 'GL error\|Error compiling\|Error linking' "$run/err.txt" || fail "an error: $(cat "$run/err.txt")"
+said "$target: a pipe" "no frame after the edits" $((pipes + 1))
+window=$(window_of $pid) || fail "no window of the show; stderr: $(cat err.txt)"
+quit $pid "$window" || fail "the show ended with $?: $(cat err.txt)"
+! grep -q 'GL error\|Error compiling\|Error linking' err.txt || fail "an error: $(cat err.txt)"
 echo "watch files: ok"

@@ -263,7 +263,9 @@ INSTANTIATE_TEST_SUITE_P(
         TypeCase{"dmat3x4", "u_v[2][3]", Kind::kDouble, 12,
                  SETTER(glUniformMatrix3x4dv(at, 1, GL_FALSE, static_cast<D>(v))), true},
         TypeCase{"dmat4", "u_v[3][3]", Kind::kDouble, 16,
-                 SETTER(glUniformMatrix4dv(at, 1, GL_FALSE, static_cast<D>(v))), true}));
+                 SETTER(glUniformMatrix4dv(at, 1, GL_FALSE, static_cast<D>(v))), true}),
+    // Named by type, so a log shows which rows ran and which were skipped.
+    [](const testing::TestParamInfo<TypeCase>& info) { return std::string(info.param.type); });
 #undef SETTER
 
 // A file from which several programs are built changes all of them or none:

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -67,6 +69,47 @@ INSTANTIATE_TEST_SUITE_P(
                     Failure{"a parent that is a file", "plain/f.png", "cannot make the folder"},
                     Failure{"a parent where no folder can be made", "/proc/self/veldmarch/f.png",
                             "cannot make the folder"}));
+
+// While it lives, files of this process stop growing at a number of bytes,
+// as on a disk that fills up: a write past it fails with EFBIG (the signal it
+// would raise meanwhile is ignored).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, handler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit saved_{};
+    void (*handler_)(int);
+};
+
+// A regular file that takes the first part of the bytes and then no more:
+// the part is removed, since a cut PNG would pass for a frame.
+TEST(OutputFile, RemovesAFileWrittenPartWay) {
+    const std::string path = testDir() + "/part.png";
+    const std::vector<unsigned char> bytes(64 * 1024, 7);
+    std::string error;
+    bool written = true;
+    {
+        // Nothing else is written while the limit holds: the test's own
+        // report could be a file too.
+        const FileSizeLimit limit(4096);
+        written = writeOutputFile(path, bytes.data(), bytes.size(), error);
+    }
+    EXPECT_FALSE(written);
+    EXPECT_EQ(error, path + ": File too large");
+    EXPECT_FALSE(exists(path)) << "a part of the file was left";
+}
 
 // Tried before a run, a path that cannot be written is refused with its
 // reason, and a path that can is left as it was: no file, no folder made.
