@@ -33,7 +33,7 @@ row_carrying() { rows | awk -F'|' -v f="$1" '$4 == f' | head -1; }
 row_of_source() {
   local name licence package carried
   while IFS='|' read -r name licence package carried; do
-    [ "$(source_of "$package")" = "$1" ] && { echo "$name|$licence|$package|$carried"; return; }
+    if [ "$(source_of "$package")" = "$1" ]; then echo "$name|$licence|$package|$carried"; fi
   done < <(rows)
 }
 

@@ -25,8 +25,9 @@ copy_notice() {
   local package=$1 source=$2 copyright=/usr/share/doc/$1/copyright
   [ -s "$copyright" ] || { echo "no notice for $package: $copyright is missing" >&2; exit 1; }
   cp "$copyright" "$stage/LICENSES/$source.txt"
-  grep -o '/usr/share/common-licenses/[A-Za-z0-9.+-]*[A-Za-z0-9]' "$copyright" | sort -u | while read -r text; do
-    [ -f "$text" ] && cp "$text" "$stage/LICENSES/$(basename "$text").txt"
+  local text
+  for text in $(grep -o '/usr/share/common-licenses/[A-Za-z0-9.+-]*[A-Za-z0-9]' "$copyright" | sort -u || true); do
+    if [ -f "$text" ]; then cp "$text" "$stage/LICENSES/$(basename "$text").txt"; fi
   done
 }
 
@@ -40,15 +41,15 @@ notice and licence, is LICENSES/SOURCE.txt; the licences those files name
 are beside them.
 
 HEAD
-  printf '  %-32s %-44s %s\n' LIBRARY LICENCE "DEBIAN SOURCE PACKAGE, VERSION"
+  printf '  %-32s %-46s %s\n' LIBRARY LICENCE "DEBIAN SOURCE PACKAGE, VERSION"
   local name licence package carried source version
   while IFS='|' read -r name licence package carried; do
     read -r source version <<< "$(source_of "$package")"
     [ -n "$source" ] || { echo "no notice for $name: the package $package is not installed" >&2; exit 1; }
     copy_notice "$package" "$source"
-    printf '  %-32s %-44s %s %s\n' "$name" "$licence" "$source" "$version"
+    printf '  %-32s %-46s %s %s\n' "$name" "$licence" "$source" "$version"
     if [ "$carried" != linked ]; then
-      printf '  %-32s %s\n' "" "is $carried, beside the programs: another build of it may take its place"
+      printf '  %-32s %s\n' "" "ships as $carried beside the programs: another build of it may take its place"
     fi
   done < <(rows)
 }
