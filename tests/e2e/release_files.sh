@@ -36,12 +36,13 @@ echo "data: only the build's files, strays named"
 "$release/runtime-packages.sh" "$build/veldmarch" > "$scratch/packages.txt" \
   || fail "runtime-packages.sh failed on the show"
 grep -qx libglfw3 "$scratch/packages.txt" || fail "the show's packages lack libglfw3: $(cat "$scratch/packages.txt")"
-# A program that needs a library of no package, then one that is gone.
+# A program that needs a library of no package, then one that is gone; it
+# needs a library of a package after it, whose owner is found.
 mkdir "$scratch/lib"
 echo 'int stray(void) { return 1; }' > "$scratch/lib/stray.c"
 echo 'int stray(void); int main(void) { return stray(); }' > "$scratch/lib/main.c"
 gcc -shared -fPIC -o "$scratch/lib/libstray.so" "$scratch/lib/stray.c"
-gcc -o "$scratch/lib/needs-stray" "$scratch/lib/main.c" -L"$scratch/lib" -lstray -Wl,-rpath,"$scratch/lib"
+gcc -o "$scratch/lib/needs-stray" "$scratch/lib/main.c" -L"$scratch/lib" -Wl,--no-as-needed -lstray -lglfw -Wl,-rpath,"$scratch/lib"
 # what | library change | stderr
 while IFS='|' read -r what change said; do
   eval "$change"
