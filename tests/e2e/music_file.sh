@@ -64,7 +64,7 @@ an image in place of the music|cp -L data/splash.png "$music"|the music does not
 48 kHz|tone -ar 48000 -ac 2 "$music"|the music does not play, the show runs on the wall clock: @: 48000 Hz audio; the show plays 44100 Hz
 mono 8 kHz|tone -ar 8000 -ac 1 "$music"|the music does not play, the show runs on the wall clock: @: 8000 Hz audio; the show plays 44100 Hz
 a folder|mkdir "$music"|the music does not play, the show runs on the wall clock: @: a folder, not a file
-the first half of the track|head -c 1600000 "$build/$music" > "$music"|the music ends before the show does: @: 100.0 s of music, the show runs 193.0 s
+the track cut short at 100 s|head -c 3200000 "$build/$music" > "$music"|the music ends before the show does: @: 100.0 s of music, the show runs 193.0 s
 missing|:|
 TABLE
 [ "$failures" = 0 ] || fail "$failures of the rows above"
