@@ -49,7 +49,7 @@ builder_paths=(--no-path "$PWD" --no-path "${XDG_CACHE_HOME:-$HOME/.cache}")
 # Checks the folder, then fixes times and modes, so the archive depends on
 # the content alone.
 settle() {
-  scripts/release/check-stage.sh "$1" "${@:2}" "${builder_paths[@]}"
+  scripts/release/check-stage.sh "$1/veldmarch" "${@:2}" "${builder_paths[@]}"
   find "$1" -exec touch -h -d "@$epoch" {} +
   chmod -R u+rwX,go+rX,go-w "$1"
 }
