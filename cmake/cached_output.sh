@@ -10,6 +10,9 @@
 # or font update, or other arguments miss the cache and run the program.
 # The program's output is kept with its files and shown again on a hit.
 #
+# DEST/.manifest/PROGRAM's name lists the files delivered, one path a line
+# relative to DEST: the release archives take exactly these.
+#
 # VELDMARCH_DATA_CACHE names the cache folder (by default the user's cache
 # folder); "off" runs the generator every time.
 set -euo pipefail
@@ -37,7 +40,10 @@ generate() {
   "$program" "${args[@]}" | tee "$folder/said.txt"
 }
 
-deliver() { mkdir -p "$dest" && cp -R "$1/files/." "$dest/"; }
+deliver() {
+  mkdir -p "$dest/.manifest" && cp -R "$1/files/." "$dest/"
+  (cd "$1/files" && find . -type f) | sed 's|^\./||' | LC_ALL=C sort > "$dest/.manifest/$(basename "$program")"
+}
 
 # A hit copies the entry; a miss (or no cache) runs the generator in a fresh
 # folder, inside the cache so that storing it is one rename.

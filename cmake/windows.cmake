@@ -10,9 +10,10 @@ if(NOT EXISTS "${VELDMARCH_WINDOWS_PREFIX}/complete" OR NOT EXISTS "${VELDMARCH_
 endif()
 set(prefix ${VELDMARCH_WINDOWS_PREFIX})
 
-# One static executable each: no DLL to ship or to find, the C++ runtime and
-# the thread library included. No link time in the header: the same sources
-# give the same bytes.
+# Static executables, the C++ runtime and the thread library included, with
+# one DLL beside them: mpg123's, which a viewer may replace by another build
+# (its licence, the LGPL, asks for that). No link time in the header: the
+# same sources give the same bytes.
 add_link_options(-static -Wl,--no-insert-timestamp)
 
 function(windows_library name)
@@ -27,7 +28,10 @@ endfunction()
 windows_library(OpenGL::GL LIBS opengl32)
 windows_library(PkgConfig::GLFW LIBS ${prefix}/lib/libglfw3.a gdi32)
 windows_library(PkgConfig::GLEW LIBS ${prefix}/lib/libglew32.a opengl32 DEFINES GLEW_STATIC GLEW_NO_GLU)
-windows_library(PkgConfig::MPG123 LIBS ${prefix}/lib/libmpg123.a shlwapi)
+windows_library(PkgConfig::MPG123 LIBS ${prefix}/lib/libmpg123.dll.a)
+# The DLL beside the programs of the build folder, where they look for it.
+file(GLOB mpg123_dll ${prefix}/bin/libmpg123-*.dll)
+file(COPY ${mpg123_dll} DESTINATION ${CMAKE_BINARY_DIR})
 windows_library(PkgConfig::SDL2 DEFINES SDL_MAIN_HANDLED LIBS ${prefix}/lib/libSDL2.a
   kernel32 user32 gdi32 winmm imm32 ole32 oleaut32 version uuid advapi32 setupapi shell32)
 windows_library(PkgConfig::STB LIBS ${prefix}/lib/libstb.a)

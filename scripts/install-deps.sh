@@ -22,9 +22,12 @@ test_packages=(
 # The Windows build and its checks: the mingw-w64 cross toolchain (posix
 # thread model, for std::thread), the tools that fetch and unpack Debian
 # source packages, zip for the release archive, and for the checks Wine under
-# Xvfb and xdotool (to find windows and press keys).
+# Xvfb and xdotool (to find windows and press keys). The runtime and the
+# thread library the programs link come with the toolchain; they are named
+# here too, as the zip's notices are their copyright files.
 windows_packages=(
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
+  gcc-mingw-w64-x86-64-posix-runtime mingw-w64-x86-64-dev
   dpkg-dev zip unzip wine wine64 xvfb xauth xdotool x11-utils libgl1-mesa-dri imagemagick ffmpeg
 )
 

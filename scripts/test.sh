@@ -8,6 +8,7 @@
 #   scripts/test.sh --quick  the normal build's tests only: the inner loop of a change
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/build-common.sh
 
 quick=false
 case "${1:-}" in
@@ -16,7 +17,14 @@ case "${1:-}" in
   *) echo "usage: $0 [--quick]" >&2; exit 2 ;;
 esac
 
-scripts/install-deps.sh --test
+# Everything the run needs, installed once: the Windows stage's scripts
+# learn from build-common.sh that it is done.
+if $quick; then
+  scripts/install-deps.sh --test
+else
+  scripts/install-deps.sh --test --windows
+  export VELDMARCH_WINDOWS_PACKAGES_CHECKED=1
+fi
 
 export SDL_AUDIODRIVER=dummy
 export LIBGL_ALWAYS_SOFTWARE=1
@@ -29,22 +37,12 @@ export GLIBC_TUNABLES=${GLIBC_TUNABLES:+$GLIBC_TUNABLES:}glibc.malloc.hugetlb=1
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp"
 jobs=$(nproc)
 
-# A compiler cache: a second run of this script compiles only what changed,
-# also after the build folders were removed (a clean clone, a CI run).
-launcher=()
-if command -v ccache >/dev/null; then
-  # Paths below the repository are hashed relative to it, so a clone in
-  # another folder finds what an earlier one compiled.
-  export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=1
-  launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-fi
-
 # One X server for the whole suite; the end-to-end scripts start their own.
 # ctest_args (a list) picks the tests, by default all of them.
 ctest_args=()
 run_suite() {
   local dir=$1; shift
-  cmake -S . -B "$dir" "${launcher[@]}" "$@"
+  configure "$dir" "$@"
   cmake --build "$dir" -j"$jobs"
   (cd "$dir" && ../tests/support/with-xvfb.sh ctest --output-on-failure -j"$jobs" "${ctest_args[@]}")
 }
@@ -55,26 +53,25 @@ run_suite() {
 # match. The Windows libraries come from a cache outside the clone
 # (scripts/windows/deps.sh); only a first run on a machine builds them.
 run_windows_checks() {
-  scripts/install-deps.sh --windows
   local zip
   # package.sh prints the archive's path last; the build's lines pass through
   # to stderr by a process of its own (tee on /dev/stderr would reopen a log
   # file that stderr goes to, and empty it).
-  zip=$(VELDMARCH_LINUX_BUILD=build-test scripts/package.sh --only windows | tee >(cat >&2) | tail -1)
-  tests/support/with-xvfb.sh tests/windows/run.sh "$zip" build-test
+  zip=$(scripts/package.sh --only windows | tee >(cat >&2) | tail -1)
+  tests/support/with-xvfb.sh tests/windows/run.sh "$zip" "$linux_build"
 }
 
 # Each stage's start, with the seconds spent so far: where a run's time goes.
 stage() { echo "== $1 (at ${SECONDS} s)"; }
 
 stage "normal build"
-run_suite build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo
+run_suite "$linux_build" "${linux_build_options[@]}"
 if $quick; then stage "done"; exit 0; fi
 stage "sanitizer build (ASan + UBSan)"
 # The generators are not instrumented and make the same bytes: take them over.
 # Tests labelled plain run nothing instrumented; the normal build ran them.
 ctest_args=(-LE plain)
-run_suite build-sanitize -DCMAKE_BUILD_TYPE=Debug -DVELDMARCH_SANITIZE=ON -DVELDMARCH_DATA_FROM="$PWD/build-test/data"
+run_suite "$sanitize_build" -DCMAKE_BUILD_TYPE=Debug -DVELDMARCH_SANITIZE=ON -DVELDMARCH_DATA_FROM="$PWD/$linux_build/data"
 stage "Windows build and release checks (Wine)"
 run_windows_checks
 stage "done"

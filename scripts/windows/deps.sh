@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
 # Builds the libraries the Windows show links (GLFW, GLEW, mpg123, SDL2 and
 # the stb image coders) from Debian's source packages of the versions this
-# machine's Linux build uses, as static libraries, into a cache outside the
-# clone. The cache folder is keyed by the compiler and the toolchain file;
-# inside it each library carries a stamp of its version and recipe, and is
-# rebuilt when either changed or when it is missing. Prints the prefix.
+# machine's Linux build uses, into a cache outside the clone: static
+# libraries, but mpg123 as a DLL that ships beside the programs, so that a
+# viewer can put another build of it in its place (its licence, the LGPL,
+# asks for that). The cache folder is keyed by the compiler and the toolchain
+# file; inside it each library carries a stamp of its version and recipe, and
+# is rebuilt when either changed or when it is missing. Two runs at once take
+# turns: the second waits for the first and finds its libraries made.
+# Prints the prefix.
 # usage: deps.sh   (VELDMARCH_WINDOWS_CACHE overrides the cache folder)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -33,12 +37,17 @@ build_glew() {
   cp "$1"/include/GL/{glew.h,wglew.h} "$prefix/include/GL/"
 }
 
-# Only the decoding library of mpg123, not its player.
+# Only the decoding library of mpg123, not its player: a DLL and its import
+# library. No build folder and no link time in its bytes, as for the programs.
 build_mpg123() {
   (cd "$1" && ./configure --host=$host CC=$host-gcc-posix --prefix="$prefix" \
-     --enable-static --disable-shared --with-cpu=x86-64 --enable-network=no >&2 \
+     --disable-static --enable-shared --with-cpu=x86-64 --enable-network=no \
+     CFLAGS="-O2 -ffile-prefix-map=$1=mpg123" LDFLAGS=-Wl,--no-insert-timestamp >&2 \
    && make -j"$jobs" src/libmpg123/libmpg123.la >&2)
-  cp "$1/src/libmpg123/.libs/libmpg123.a" "$prefix/lib/"
+  mkdir -p "$prefix/bin"
+  rm -f "$prefix/lib/libmpg123.a"
+  cp "$1"/src/libmpg123/.libs/libmpg123-*.dll "$prefix/bin/"
+  cp "$1/src/libmpg123/.libs/libmpg123.dll.a" "$prefix/lib/"
   cp "$1"/src/libmpg123/{mpg123.h,fmt123.h} "$prefix/include/"
 }
 
@@ -56,7 +65,9 @@ build_libstb() {
   mkdir -p "$prefix/include/stb"
   cp "$1"/stb_image.h "$1"/stb_image_write.h "$1"/stb_easy_font.h "$prefix/include/stb/"
   printf '#define STB_IMAGE_IMPLEMENTATION\n#include "stb_image.h"\n#define STB_IMAGE_WRITE_IMPLEMENTATION\n#include "stb_image_write.h"\n' > "$1/stb.c"
-  $host-gcc-posix -O2 -I"$1" -c "$1/stb.c" -o "$1/stb.o"
+  # Without its asserts, as a release is built: they would carry the path of
+  # this work folder into the programs.
+  $host-gcc-posix -O2 -DNDEBUG -ffile-prefix-map="$1"=stb -I"$1" -c "$1/stb.c" -o "$1/stb.o"
   $host-ar rcs "$prefix/lib/libstb.a" "$1/stb.o"
 }
 
@@ -69,6 +80,8 @@ cache=${VELDMARCH_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/veldmarch-windo
 key=$( ($host-g++-posix --version | head -1; cat "$toolchain" "$here/apt-source.sh") | sha256sum | cut -c1-16)
 prefix=$cache/$key
 mkdir -p "$prefix"/{include,lib,stamps}
+exec 9> "$cache/lock"
+flock 9
 
 # A library's stamp: its source version and its recipe.
 stamp() {
@@ -97,5 +110,5 @@ if [ ${#stale[@]} -gt 0 ]; then
 fi
 touch "$prefix/complete"
 # Other keys are stale: another compiler or toolchain made them.
-find "$cache" -mindepth 1 -maxdepth 1 ! -name "$key" ! -name "$key.work" -exec rm -rf {} +
+find "$cache" -mindepth 1 -maxdepth 1 ! -name "$key" ! -name "$key.work" ! -name lock -exec rm -rf {} +
 echo "$prefix"

@@ -162,4 +162,12 @@ void Music::seek(float t) {
     audioChannelSetPosition(stream, audioChannelSeconds2Bytes(stream, static_cast<double>(t)));
 }
 
+void Music::sayIfShorterThan(float showSeconds) const {
+    if (stream == 0) return;
+    const double seconds = audioChannelBytes2Seconds(stream, audioChannelGetLength(stream));
+    if (seconds >= static_cast<double>(showSeconds)) return;
+    std::fprintf(stderr, "the music ends before the show does: %s: %.1f s of music, the show runs %.1f s\n",
+                 absolutePath(kMusicPath).c_str(), seconds, static_cast<double>(showSeconds));
+}
+
 float beat() { return music->time() / kBeatSeconds; }

@@ -24,6 +24,9 @@ public:
     void setPaused(bool pause);
     // Moves the clock to t seconds; targets below 0 become 0.
     void seek(float t);
+    // A track shorter than the show (a file cut short) ends the show early:
+    // says so in one line, the track's length against the show's.
+    void sayIfShorterThan(float showSeconds) const;
 
     AudioStream stream;
     float clockStart;  // wall clock only: timer value at music time 0; 0 = not started

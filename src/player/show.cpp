@@ -125,6 +125,7 @@ int runShow(const ShowOptions& options) {
         std::fprintf(stderr, "veldmarch: the music ends before %g s\n%s", static_cast<double>(options.start), showUsage().c_str());
         endProcessNow(2);
     }
+    music->sayIfShorterThan(timelineEnd(screen.scenes));
     // Without a start time the clocks begin as they always do: the wall
     // clock at its first query.
     if (options.start > 0.0f) music->seek(options.start);

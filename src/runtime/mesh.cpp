@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "runtime/absolute_path.h"
 #include "runtime/draw.h"
 #include "runtime/fatal.h"
 #include "runtime/loading.h"
@@ -42,6 +43,8 @@ private:
     void addFace(const ObjCorner (&corners)[3]);
     void addCorner(const ObjCorner& corner);
     void closeGroup();
+    void noteUnusable();
+    void sayUnusableLines() const;
 
     Mesh& mesh_;
     const char* path_;
@@ -51,6 +54,8 @@ private:
     RawLists raw_;
     int groupStart_ = 0;
     int lineNumber_ = 0;
+    int unusableLines_ = 0;
+    int firstUnusableLine_ = 0;
 };
 
 void ObjReader::addPosition(float x, float y, float z) {
@@ -157,13 +162,29 @@ void ObjReader::closeGroup() {
 
 void ObjReader::readLine(const char* line, int lineNumber) {
     lineNumber_ = lineNumber;
-    if (objLineMatchesNoStatement(line)) return;
-    if (readVertexData(line) || readFace(line)) return;
+    if (!objLineMatchesNoStatement(line) && (readVertexData(line) || readFace(line))) return;
     char name[1000];
-    if (useMaterials_ && std::sscanf(line, "usemtl %999s", name) == 1) closeGroup();
+    if (useMaterials_ && std::sscanf(line, "usemtl %999s", name) == 1) {
+        closeGroup();
+    } else if (!objLineIsUnusedStatement(line)) {
+        noteUnusable();
+    }
+}
+
+void ObjReader::noteUnusable() {
+    if (unusableLines_++ == 0) firstUnusableLine_ = lineNumber_;
+}
+
+// A damaged file (cut short, or not an OBJ at all) draws what its readable
+// lines make, maybe nothing: one line says so, whatever the count.
+void ObjReader::sayUnusableLines() const {
+    if (unusableLines_ == 0) return;
+    std::fprintf(stderr, "a mesh skips the lines it cannot read: %s: %d line%s, the first is line %d\n",
+                 absolutePath(path_).c_str(), unusableLines_, unusableLines_ == 1 ? "" : "s", firstUnusableLine_);
 }
 
 void ObjReader::finish() {
+    sayUnusableLines();
     if (mesh_.positions.empty() && !raw_.positions.empty()) {
         mesh_.positions = raw_.positions;
         mesh_.normals = raw_.normals;

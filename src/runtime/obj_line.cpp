@@ -1,6 +1,7 @@
 #include "runtime/obj_line.h"
 
 #include <cstdlib>
+#include <initializer_list>
 
 namespace {
 
@@ -87,6 +88,18 @@ const char* readCorner(const char* p, ObjCorner& corner, int& shape) {
 bool objLineMatchesNoStatement(const char* line) {
     const char c = line[0];
     return c != 'v' && c != 'K' && c != 'f' && c != 'u';
+}
+
+bool objLineIsUnusedStatement(const char* line) {
+    const char* p = skipBlanks(line);
+    if (*p == '#' || onlyLineEndFrom(p)) return true;
+    for (const char* keyword : {"o", "g", "s", "mtllib", "usemtl"}) {
+        const char* k = keyword;
+        const char* q = line;
+        while (*k != '\0' && *q == *k) ++q, ++k;
+        if (*k == '\0' && endsToken(*q)) return true;
+    }
+    return false;
 }
 
 bool readPlainNumbers(const char* line, const char* keyword, int count, float* out) {

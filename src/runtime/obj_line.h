@@ -21,6 +21,12 @@ struct ObjCorner {
 // with any other character (a comment, a blank line) matches none.
 bool objLineMatchesNoStatement(const char* line);
 
+// True when the line holds nothing for the reader by design: only blanks, a
+// comment, or a statement the show's meshes carry without needing it (object
+// and group names, smoothing groups, material files and materials). Any
+// other line that no pattern reads is one the reader cannot use.
+bool objLineIsUnusedStatement(const char* line);
+
 // `keyword`, one or more blanks, then exactly `count` plain decimal numbers
 // separated by blanks ([+-]digits[.digits][e[+-]digits]), then only blanks
 // and the line break. Fills out[0..count) and returns true, or returns false

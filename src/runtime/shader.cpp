@@ -31,11 +31,12 @@ FileBuffer::FileBuffer(const char* path) : data(nullptr), size(0) {
     case SmallFileRead::kOk: break;
     // A folder or a pipe is no text file; opening a pipe would even wait for
     // a writer for ever.
-    case SmallFileRead::kNotRegular: fatalFileError(path, "wat?\n");
+    case SmallFileRead::kNotRegular:
+    case SmallFileRead::kReadFailed:
+        fatalFileError(path, "%s\n", describeSmallFileRead(read, kMaxProgramFileBytes).c_str());
     case SmallFileRead::kOpenFailed: fatalFileError(path, "open failed: %s\n", std::strerror(read.error));
     case SmallFileRead::kTooLarge:
         fatalFileError(path, "File too large: %lld bytes, at most %lld\n", read.length, kMaxProgramFileBytes);
-    case SmallFileRead::kReadFailed: fatalFileError(path, "wat?\n");
     }
     // The limit keeps size within an int.
     size = static_cast<int>(text.size()) + 1;

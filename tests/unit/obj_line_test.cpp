@@ -149,6 +149,20 @@ struct Statement {
 };
 constexpr Statement kStatements[] = {{"v", 3}, {"vt", 2}, {"vn", 3}, {"Kd", 3}};
 
+// Lines no pattern reads: blanks, comments and statements the meshes carry
+// without needing them are expected; anything else is a line the reader
+// cannot use, which it counts and reports.
+TEST(ObjLines, OnlyBlanksCommentsAndNamesAreUnusedByDesign) {
+    for (const char* line : {"", "\n", "  \r\n", "# v 1 2 3", "  # note", "o cube", "g", "g grill\r\n", "s off",
+                             "mtllib park.mtl", "usemtl boden"}) {
+        EXPECT_TRUE(objLineIsUnusedStatement(line)) << line;
+    }
+    for (const char* line : {" v 1 2 3", "v 1 2", "f 1 2", "f 1/1/1 2/2/", "vx", "go", "object cube", "usemtlboden",
+                             "\x89PNG\r\n", "PK\x03\x04"}) {
+        EXPECT_FALSE(objLineIsUnusedStatement(line)) << line;
+    }
+}
+
 // The generator's meshes are what the show loads: every statement line of
 // them must take the plain path (that is the speed), each word read as
 // strtof or a whole-number conversion reads it alone.
