@@ -20,6 +20,7 @@
 #include "player/shader_watch.h"
 #include "runtime/texture.h"
 #include "runtime/timeline.h"
+#include "runtime/viewer_notice.h"
 #include "player/window.h"
 
 namespace {
@@ -130,9 +131,12 @@ int runShow(const ShowOptions& options) {
     if (options.watch) startShaderWatch();
     new Music();
     if (!startFits(options.start)) {
-        std::fprintf(stderr, "veldmarch: the music ends before %g s\n%s", static_cast<double>(options.start), kShowUsage);
-        endProcessNow(2);
+        char reason[64];
+        std::snprintf(reason, sizeof reason, "the music ends before %g s", static_cast<double>(options.start));
+        endProcessNow(usageError("veldmarch", reason, kShowUsage));
     }
+    // Read before either clock runs: the picture is never written on.
+    showKeptWarnings();
     // Without a start time the clocks begin as they always do: the wall
     // clock at its first query.
     if (options.start > 0.0f) music->seek(options.start);
