@@ -19,7 +19,7 @@ awk -v r="$r" -v g="$g" -v b="$b" 'BEGIN { exit !(g > r && r > b && b > 0.1 && g
     fail "background is $r $g $b at 150.3 s"
 
 mkdir "$scratch/nowall" && link_data "$scratch/nowall" && rm "$scratch/nowall/data/cubewall/text.png"
-(cd "$scratch/nowall" && with_display "$build/veldmarch-capture" --at 150.3 --out empty.png) || fail "a missing wall image stopped the show"
+(cd "$scratch/nowall" && with_display ./veldmarch-capture --at 150.3 --out empty.png) || fail "a missing wall image stopped the show"
 above 0.07 "$(spread "$scratch/nowall/empty.png" $wall)" || fail "cubes drawn without a wall image"
 above "$(peak "$scratch/nowall/empty.png" $credits)" 0.7 || fail "no credits without a wall image"
 echo "cubewall frames: ok"

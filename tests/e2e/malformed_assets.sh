@@ -39,7 +39,7 @@ for row in "${cases[@]}"; do
   for t in $times; do args+=(--at "$t"); done
   set +e
   (cd "$tree" && SDL_AUDIODRIVER=dummy with_display timeout 300 \
-    "$build/veldmarch-capture" --size 320x180 "${args[@]}" --out frames/ 2> err.txt)
+    ./veldmarch-capture --size 320x180 "${args[@]}" --out frames/ 2> err.txt)
   got=$?
   set -e
   # shellcheck disable=SC2059

@@ -1,26 +1,29 @@
+// The video encoder on Linux: ffmpeg started with posix_spawn, its standard
+// input a pipe.
 #include "video.h"
 
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <vector>
+#include <cstdlib>
 
 #include "audio/music.h"
+#include "runtime/platform.h"
 
 extern char** environ;
 
-VideoEncoder::VideoEncoder(const std::string& path, int width, int height, double fps, double from, double duration) {
-    const std::string size = std::to_string(width) + "x" + std::to_string(height);
-    std::vector<std::string> args = {"ffmpeg", "-y", "-loglevel", "error", "-f", "rawvideo", "-pix_fmt", "rgb24",
-                                     "-s", size, "-r", std::to_string(fps), "-i", "-"};
-    if (access(kMusicPath, R_OK) == 0) {
-        args.insert(args.end(), {"-ss", std::to_string(from), "-t", std::to_string(duration), "-i", kMusicPath,
-                                 "-c:a", "aac", "-b:a", "192k"});
-    }
-    args.insert(args.end(), {"-c:v", "libx264", "-preset", "medium", "-crf", "18", "-pix_fmt", "yuv420p",
-                             "-shortest", "--", path});
-    // The file name goes to ffmpeg as one argument of its own, never through a shell.
+std::string findFfmpeg(std::vector<std::string>& lookedIn) {
+    const char* path = std::getenv("PATH");
+    lookedIn = splitFolderList(path ? path : "", ':');
+    lookedIn.insert(lookedIn.begin(), executableFolder());
+    return findProgram("ffmpeg", lookedIn);
+}
+
+VideoEncoder::VideoEncoder(const std::string& ffmpeg, const std::string& path, int width, int height, double fps,
+                           double from, double duration) {
+    std::vector<std::string> args = ffmpegArguments(path, width, height, fps, from, duration, access(kMusicPath, R_OK) == 0);
+    args.insert(args.begin(), ffmpeg);
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -31,7 +34,7 @@ VideoEncoder::VideoEncoder(const std::string& path, int width, int height, doubl
     posix_spawn_file_actions_adddup2(&actions, fds[0], STDIN_FILENO);
     posix_spawn_file_actions_addclose(&actions, fds[1]);
     pid_t pid = -1;
-    const int spawned = posix_spawnp(&pid, "ffmpeg", &actions, nullptr, argv.data(), environ);
+    const int spawned = posix_spawn(&pid, ffmpeg.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(fds[0]);
     if (spawned != 0) {
@@ -40,7 +43,7 @@ VideoEncoder::VideoEncoder(const std::string& path, int width, int height, doubl
     }
     pipe_ = fdopen(fds[1], "wb");
     if (pipe_) {
-        pid_ = pid;
+        child_ = pid;
         return;
     }
     // ffmpeg reads the end of its input and stops; nothing is left running.
@@ -57,6 +60,7 @@ bool VideoEncoder::finish() {
     std::fclose(pipe_);
     pipe_ = nullptr;
     int status = 0;
-    if (waitpid(pid_, &status, 0) != pid_) return false;
+    const pid_t pid = static_cast<pid_t>(child_);
+    if (waitpid(pid, &status, 0) != pid) return false;
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
