@@ -20,10 +20,11 @@ for name in "${names[@]}"; do
     fail "no 64x36 frame $name/$name.png: $(ls "$scratch/out/$name")"
 done
 
-# A console is not a file: PNG bytes would land on the screen.
+# A console is not a file: PNG bytes would land on the screen. (The name
+# is made absolute first, as every output name is.)
 code=$(capture con "$show" --size 64x36 --at 1 --out CON)
 expect_exit "--out CON" 1 "$code" con
-grep -q 'cannot write CON: a console, not a file' "$scratch/con.err" || fail "--out CON: $(tr -d '\r' < "$scratch/con.err")"
+grep -q '^veldmarch-capture: cannot write .*CON: a console, not a file' "$scratch/con.err" || fail "--out CON: $(tr -d '\r' < "$scratch/con.err")"
 
 # A video through a stand-in ffmpeg.exe on the PATH, which writes down the
 # arguments it got: the music's and the video's file names arrive whole, and

@@ -11,12 +11,12 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
 #include <memory>
 
 #include "baseline.h"
 #include "options.h"
 #include "output_file.h"
-#include "runtime/absolute_path.h"
 #include "runtime/platform.h"
 #include "runtime/viewer_notice.h"
 #include "progress.h"
@@ -162,11 +162,15 @@ bool ffmpegFor(const CaptureOptions& o, std::string& ffmpeg) {
     return false;
 }
 
-// The absolute form of an output path; a final '/' (a folder for frames) stays.
+// An output path joined to the working folder when it is relative, as
+// written otherwise: a final '/' (a folder for frames) stays, and a device
+// name (NUL, CON) stays the device in any folder.
 std::string anchored(const std::string& path) {
-    if (path.back() != '/') return absolutePath(path.c_str());
-    const std::string folder = path.substr(0, path.size() - 1);
-    return folder.empty() ? path : absolutePath(folder.c_str()) + "/";
+    const std::filesystem::path given = std::filesystem::u8path(path);
+    std::error_code error;
+    if (given.is_absolute()) return path;
+    const std::filesystem::path working = std::filesystem::current_path(error);
+    return error ? path : (working / given).u8string();
 }
 
 // The output files as the viewer named them, relative to the folder the
