@@ -13,8 +13,9 @@ windows_path() { winepath -w "$1"; }
 names=("Δοκιμή" "測試" "🎵 nuit")
 n=0
 for name in "${names[@]}"; do
+  n=$((n + 1))
   mkdir -p "$scratch/out/$name"
-  code=$(capture "name$((n += 1))" "$folder" --size 64x36 --at 1 --out "$(windows_path "$scratch/out/$name/$name.png")")
+  code=$(capture "name$n" "$folder" --size 64x36 --at 1 --out "$(windows_path "$scratch/out/$name/$name.png")")
   expect_exit "a frame named $name, from another folder" 0 "$code" "name$n"
   [ "$(identify -format %wx%h "$scratch/out/$name/$name.png" 2>&1)" = 64x36 ] ||
     fail "no 64x36 frame $name/$name.png: $(ls "$scratch/out/$name")"
@@ -50,7 +51,8 @@ fi
 code=$(capture noffmpeg "$show" --size 64x36 --from 10 --to 10.5 --fps 10 --video "$(windows_path "$scratch/out/v.mp4")")
 expect_exit "a video without ffmpeg" 1 "$code" noffmpeg
 tr -d '\r' < "$scratch/noffmpeg.err" > "$scratch/noffmpeg.txt"
-grep -q '^veldmarch-capture: --video needs ffmpeg, which was not found; looked in:$' "$scratch/noffmpeg.txt" &&
-  grep -qxF "  $(windows_path "$show")" "$scratch/noffmpeg.txt" ||
+if ! grep -q '^veldmarch-capture: --video needs ffmpeg, which was not found; looked in:$' "$scratch/noffmpeg.txt" ||
+   ! grep -qxF "  $(windows_path "$show")" "$scratch/noffmpeg.txt"; then
   fail "without ffmpeg: $(cat "$scratch/noffmpeg.txt")"
+fi
 ! grep -q 'frames' "$scratch/noffmpeg.txt" || fail "without ffmpeg, frames were rendered: $(cat "$scratch/noffmpeg.txt")"

@@ -39,7 +39,8 @@ heard_check() {
   code=$(SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$(winepath -w "$scratch/$name.raw")" \
     run_windows "$name" "$dir" $limit "$dir/veldmarch.exe" "$@")
   expect_exit "$check" 0 "$code" "$name"
-  heard=$(heard_seconds "$scratch/$name.raw" 2> /dev/null || echo 0)
+  heard=0
+  [ ! -f "$scratch/$name.raw" ] || heard=$(heard_seconds "$scratch/$name.raw")
   if awk -v h="$heard" -v e="$expected" 'BEGIN { exit !(h > e - 0.1 && h < e + 0.05) }'; then
     pass "$check: heard $heard s of $expected s"
   else
