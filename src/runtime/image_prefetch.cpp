@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "runtime/absolute_path.h"
+#include "runtime/viewer_notice.h"
 
 namespace {
 
@@ -146,7 +147,8 @@ void startImagePrefetch(const std::vector<ImageRequest>& requests, size_t maxByt
     std::thread(work, prefetch).detach();
 }
 
-DecodedImage decodeImage(const char* path, int forceChannels) {
+namespace {
+DecodedImage decodedOrAhead(const char* path, int forceChannels) {
     if (prefetch != nullptr) {
         std::unique_lock<std::mutex> lock(prefetch->mutex);
         const size_t k = findEntry(*prefetch, path, forceChannels);
@@ -154,6 +156,14 @@ DecodedImage decodeImage(const char* path, int forceChannels) {
         ++report.decodedHere;
     }
     return decodeNow(path, forceChannels);
+}
+}  // namespace
+
+DecodedImage decodeImage(const char* path, int forceChannels) {
+    DecodedImage image = decodedOrAhead(path, forceChannels);
+    // What uses it stays empty and the show plays on; the viewer hears why.
+    if (!image.pixels) softWarning("an image could not be read, it is drawn empty: %s", absolutePath(path).c_str());
+    return image;
 }
 
 void finishImagePrefetch() {

@@ -16,6 +16,8 @@ tone() {
 }
 tone "short track" 2 44100
 tone "48 kHz track" 3 48000
+tone "no image" 2 44100
+rm "$folder/no image/data/rocket/rocket.png"
 copy "broken"
 rm "$folder/broken/data/glsl/flat.glsl"
 
@@ -94,6 +96,7 @@ no_console_rows=(
   "a bad option|$show|--window --bogus|Veldmarch|veldmarch: unknown option --bogus|2"
   "a start past a short track|$folder/short track|--window --start 190|Veldmarch|veldmarch: the music ends before 190 s|2"
   "a 48 kHz track|$folder/48 kHz track|--window --start 192.5|Veldmarch|the music does not play, the show runs on the wall clock: |0"
+  "a missing image|$folder/no image|--window --start 1.5|Veldmarch|an image could not be read, it is drawn empty: |0"
   "a missing shader|$folder/broken|--window|Error|open failed: No such file or directory|1"
 )
 n=0
