@@ -19,6 +19,18 @@ std::vector<std::string> ffmpegArguments(const std::string& path, int width, int
     return args;
 }
 
+bool VideoEncoder::write(const unsigned char* rgb, size_t bytes) {
+    return pipe_ && std::fwrite(rgb, 1, bytes, pipe_) == bytes;
+}
+
+bool VideoEncoder::finish() {
+    if (!pipe_) return false;
+    // ffmpeg sees the end of its input, finishes the file and ends.
+    std::fclose(pipe_);
+    pipe_ = nullptr;
+    return waitForExit(child_);
+}
+
 std::string findProgram(const std::string& name, const std::vector<std::string>& folders) {
     std::error_code error;
     for (const std::string& folder : folders) {

@@ -43,6 +43,9 @@ public:
     bool finish();
 
 private:
+    // Waits for the started ffmpeg to end; true when it succeeded.
+    static bool waitForExit(std::intptr_t child);
+
     FILE* pipe_ = nullptr;
     std::intptr_t child_ = -1;  // the process id, or the process's handle on Windows
 };

@@ -51,16 +51,9 @@ VideoEncoder::VideoEncoder(const std::string& ffmpeg, const std::string& path, i
     waitpid(pid, nullptr, 0);
 }
 
-bool VideoEncoder::write(const unsigned char* rgb, size_t bytes) {
-    return pipe_ && std::fwrite(rgb, 1, bytes, pipe_) == bytes;
-}
-
-bool VideoEncoder::finish() {
-    if (!pipe_) return false;
-    std::fclose(pipe_);
-    pipe_ = nullptr;
+bool VideoEncoder::waitForExit(std::intptr_t child) {
     int status = 0;
-    const pid_t pid = static_cast<pid_t>(child_);
+    const pid_t pid = static_cast<pid_t>(child);
     if (waitpid(pid, &status, 0) != pid) return false;
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }

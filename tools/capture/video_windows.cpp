@@ -99,15 +99,8 @@ VideoEncoder::VideoEncoder(const std::string& ffmpeg, const std::string& path, i
     CloseHandle(process.hProcess);
 }
 
-bool VideoEncoder::write(const unsigned char* rgb, size_t bytes) {
-    return pipe_ && std::fwrite(rgb, 1, bytes, pipe_) == bytes;
-}
-
-bool VideoEncoder::finish() {
-    if (!pipe_) return false;
-    std::fclose(pipe_);
-    pipe_ = nullptr;
-    const HANDLE process = reinterpret_cast<HANDLE>(child_);
+bool VideoEncoder::waitForExit(std::intptr_t child) {
+    const HANDLE process = reinterpret_cast<HANDLE>(child);
     DWORD code = 1;
     const bool waited = WaitForSingleObject(process, INFINITE) == WAIT_OBJECT_0 && GetExitCodeProcess(process, &code);
     CloseHandle(process);
