@@ -56,6 +56,8 @@ unzip -q "$zip" -d "$folder"
 show="$folder/veldmarch"
 [ -f "$show/veldmarch.exe" ] || { echo "FAIL: no veldmarch/veldmarch.exe in $zip" >&2; exit 1; }
 
+# The show's track, relative to the release's folder.
+music="data/Vantroque-Ein Farnstell in der Finsternis.mp3"
 source "$here/frames.sh"
 source "$here/capture.sh"
 source "$here/show.sh"

@@ -1,6 +1,5 @@
 # The Windows show under Wine, started from the unpacked release. Sourced by
 # run.sh.
-music="data/Vantroque-Ein Farnstell in der Finsternis.mp3"
 # Loading under Wine on a software renderer, on a busy machine, is slow.
 limit=900
 source "$here/../support/sound.sh"
