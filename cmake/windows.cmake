@@ -39,6 +39,8 @@ windows_library(PkgConfig::STB LIBS ${prefix}/lib/libstb.a)
 # SOIL's calls on stb_image (see windows/soil/SOIL/SOIL.h).
 add_library(soil_stand_in STATIC ${CMAKE_SOURCE_DIR}/windows/soil/soil.cpp)
 target_include_directories(soil_stand_in PUBLIC ${CMAKE_SOURCE_DIR}/windows/soil)
+# The UTF-16 conversion of the platform layer, which is inline.
+target_include_directories(soil_stand_in PRIVATE ${CMAKE_SOURCE_DIR}/src)
 target_link_libraries(soil_stand_in PRIVATE PkgConfig::GLEW PkgConfig::STB)
 set(SOIL_INCLUDE_DIR ${CMAKE_SOURCE_DIR}/windows/soil)
 set(SOIL_LIBRARY soil_stand_in)

@@ -8,6 +8,7 @@
 #include "player/standard_output.h"
 #include "player/window.h"
 #include "runtime/platform.h"
+#include "runtime/viewer_notice.h"
 
 namespace {
 int printed(const char* text) {
@@ -15,10 +16,8 @@ int printed(const char* text) {
     return checkedStdout("veldmarch", 0);
 }
 
-int usageError(const std::string& reason) {
-    std::fprintf(stderr, "veldmarch: %s\n%s", reason.c_str(), showUsage().c_str());
-    return 2;
-}
+// Where stderr reaches nobody the same text shows in a box.
+int showUsageError(const std::string& reason) { return usageError("veldmarch", reason, showUsage().c_str()); }
 
 // A window larger than its monitor is never seen whole, and every frame
 // costs for the pixels nobody sees: on a software renderer an 8192x8192 frame
@@ -36,18 +35,18 @@ int main(int argc, char** argv) {
     connectToParentConsole();
     ShowOptions options;
     std::string error;
-    if (!parseShowOptions(argc, argv, options, error)) return usageError(error);
+    if (!parseShowOptions(argc, argv, options, error)) return showUsageError(error);
     if (options.help) return printed(showUsage().c_str());
     if (options.version) return printed(kShowVersion);
     if (options.monitor >= 0) {
         // Without a display the show itself says so below.
         const int monitors = connectedMonitorCount();
         if (monitors >= 0 && options.monitor >= monitors) {
-            return usageError("no monitor " + std::to_string(options.monitor) + " (there are " +
+            return showUsageError("no monitor " + std::to_string(options.monitor) + " (there are " +
                               std::to_string(monitors) + ")");
         }
     }
     const std::string tooLarge = windowTooLarge(options);
-    if (!tooLarge.empty()) return usageError(tooLarge);
+    if (!tooLarge.empty()) return showUsageError(tooLarge);
     return runShow(options);
 }

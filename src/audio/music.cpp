@@ -3,7 +3,6 @@
 #include <GLFW/glfw3.h>
 
 #include <condition_variable>
-#include <cstdio>
 #include <filesystem>
 #include <mutex>
 #include <string>
@@ -15,6 +14,7 @@
 #include "runtime/absolute_path.h"
 #include "runtime/fatal.h"
 #include "runtime/platform.h"
+#include "runtime/viewer_notice.h"
 
 const char* const kMusicPath = "data/Vantroque-Ein Farnstell in der Finsternis.mp3";
 
@@ -76,8 +76,8 @@ AudioStream streamOfFile(std::string& why) {
 void sayWhyNoMusic(const std::string& why) {
     std::error_code error;
     if (std::filesystem::symlink_status(kMusicPath, error).type() == std::filesystem::file_type::not_found) return;
-    std::fprintf(stderr, "the music does not play, the show runs on the wall clock: %s: %s\n",
-                 absolutePath(kMusicPath).c_str(), why.c_str());
+    softWarning("the music does not play, the show runs on the wall clock: %s: %s", absolutePath(kMusicPath).c_str(),
+                why.c_str());
 }
 }  // namespace
 
@@ -166,7 +166,7 @@ void Music::sayIfShorterThan(float showSeconds) const {
     if (stream == 0) return;
     const double seconds = audioChannelBytes2Seconds(stream, audioChannelGetLength(stream));
     if (seconds >= static_cast<double>(showSeconds)) return;
-    std::fprintf(stderr, "the music ends before the show does: %s: %.1f s of music, the show runs %.1f s\n",
+    softWarning("the music ends before the show does: %s: %.1f s of music, the show runs %.1f s",
                  absolutePath(kMusicPath).c_str(), seconds, static_cast<double>(showSeconds));
 }
 

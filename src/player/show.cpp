@@ -19,7 +19,9 @@
 #include "runtime/shader.h"
 #include "player/shader_watch.h"
 #include "runtime/texture.h"
+#include "scenes/schedule.h"
 #include "scenes/timeline.h"
+#include "runtime/viewer_notice.h"
 #include "player/window.h"
 
 namespace {
@@ -122,10 +124,13 @@ int runShow(const ShowOptions& options) {
     if (options.watch) startShaderWatch();
     new Music();
     if (!startFits(options.start)) {
-        std::fprintf(stderr, "veldmarch: the music ends before %g s\n%s", static_cast<double>(options.start), showUsage().c_str());
-        endProcessNow(2);
+        char reason[64];
+        std::snprintf(reason, sizeof reason, "the music ends before %g s", static_cast<double>(options.start));
+        endProcessNow(usageError("veldmarch", reason, showUsage().c_str()));
     }
-    music->sayIfShorterThan(timelineEnd(screen.scenes));
+    music->sayIfShorterThan(static_cast<float>(kShowEnd));
+    // Read before either clock runs: the picture is never written on.
+    showKeptWarnings();
     // Without a start time the clocks begin as they always do: the wall
     // clock at its first query.
     if (options.start > 0.0f) music->seek(options.start);

@@ -3,13 +3,13 @@
 #include "runtime/gl.h"
 #include <GLFW/glfw3.h>
 
-#include <cstdio>
 #include <string>
 
 #include "runtime/fatal.h"
 #include "runtime/gl_features.h"
 #include "player/keys.h"
 #include "runtime/screen.h"
+#include "runtime/viewer_notice.h"
 
 namespace {
 // Asks the driver once, after GLEW has loaded what it offers: a missing entry
@@ -26,9 +26,10 @@ GlFeatures probeGlFeatures() {
 }
 
 // GLFW failures come before there is a window; the error box may need the
-// very display that is missing, so they are one line on stderr and exit 1.
+// very display that is missing, so they are one line on stderr and exit 1,
+// in the box only where stderr reaches nobody.
 GLFWwindow* setUpFailed(const char* what) {
-    std::fprintf(stderr, "veldmarch: %s\n", what);
+    setUpFailure("veldmarch: %s", what);
     return nullptr;
 }
 
@@ -101,7 +102,7 @@ GLFWwindow* openShowWindow(const WindowRequest& request) {
     if (!glfwInit()) {
         const char* reason = nullptr;
         glfwGetError(&reason);
-        std::fprintf(stderr, "veldmarch: no display could be opened (%s)\n", reason ? reason : "no reason given");
+        setUpFailure("veldmarch: no display could be opened (%s)", reason ? reason : "no reason given");
         return nullptr;
     }
     GLFWmonitor* monitor = chosenMonitor(request);

@@ -4,11 +4,14 @@
 
 #include <condition_variable>
 #include <cstddef>
+#include <filesystem>
 #include <mutex>
 #include <string>
+#include <system_error>
 #include <thread>
 
 #include "runtime/absolute_path.h"
+#include "runtime/viewer_notice.h"
 
 namespace {
 
@@ -146,7 +149,18 @@ void startImagePrefetch(const std::vector<ImageRequest>& requests, size_t maxByt
     std::thread(work, prefetch).detach();
 }
 
-DecodedImage decodeImage(const char* path, int forceChannels) {
+namespace {
+// Why the decoder gave no pixels, in words for one line.
+std::string whyNoPixels(const char* path) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (error) return error.message();
+    if (!std::filesystem::is_regular_file(status)) return "not a file";
+    if (std::filesystem::file_size(path, error) == 0) return "an empty file";
+    return "not an image the decoder can read (damaged, cut short or of another format)";
+}
+
+DecodedImage decodedOrAhead(const char* path, int forceChannels) {
     if (prefetch != nullptr) {
         std::unique_lock<std::mutex> lock(prefetch->mutex);
         const size_t k = findEntry(*prefetch, path, forceChannels);
@@ -154,6 +168,17 @@ DecodedImage decodeImage(const char* path, int forceChannels) {
         ++report.decodedHere;
     }
     return decodeNow(path, forceChannels);
+}
+}  // namespace
+
+DecodedImage decodeImage(const char* path, int forceChannels) {
+    DecodedImage image = decodedOrAhead(path, forceChannels);
+    // What uses it stays empty and the show plays on; the viewer learns
+    // which file and why, once.
+    if (!image.pixels)
+        softWarning("an image does not load, its texture stays empty: %s: %s", absolutePath(path).c_str(),
+                    whyNoPixels(path).c_str());
+    return image;
 }
 
 void finishImagePrefetch() {

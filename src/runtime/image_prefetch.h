@@ -35,7 +35,8 @@ void startImagePrefetch(const std::vector<ImageRequest>& requests, size_t maxByt
 // The image at path decoded with forceChannels: from the worker when it was
 // asked for that image (waiting for it if need be), otherwise decoded here.
 // Images the worker was asked for before this one and that nobody took are
-// dropped: the loading has passed them.
+// dropped: the loading has passed them. An image that cannot be read comes
+// back without pixels, and a soft warning names its file.
 DecodedImage decodeImage(const char* path, int forceChannels);
 
 // Waits for the worker and frees whatever nobody took. The worker is a

@@ -11,6 +11,7 @@
 #include "runtime/loading.h"
 #include "runtime/obj_line.h"
 #include "runtime/platform.h"
+#include "runtime/viewer_notice.h"
 
 namespace {
 
@@ -179,7 +180,7 @@ void ObjReader::noteUnusable() {
 // lines make, maybe nothing: one line says so, whatever the count.
 void ObjReader::sayUnusableLines() const {
     if (unusableLines_ == 0) return;
-    std::fprintf(stderr, "a mesh skips the lines it cannot read: %s: %d line%s, the first is line %d\n",
+    softWarning("a mesh skips the lines it cannot read: %s: %d line%s, the first is line %d",
                  absolutePath(path_).c_str(), unusableLines_, unusableLines_ == 1 ? "" : "s", firstUnusableLine_);
 }
 

@@ -1,19 +1,14 @@
+// The platform layer's part that is the same on every system: whether boxes
+// may show, the lock on SDL's start-up, when a message goes to a box, and
+// entering the executable's folder.
 #include "runtime/platform.h"
 
-#include <SDL2/SDL.h>
-#include <malloc.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <csignal>
 #include <filesystem>
-
+#include <system_error>
 
 namespace {
 bool boxEnabled = true;
-}
+}  // namespace
 
 void setFatalMessageBoxEnabled(bool enabled) { boxEnabled = enabled; }
 
@@ -23,90 +18,16 @@ std::mutex& sdlSetUpMutex() {
 }
 
 void showFatalMessage(const char* message) {
-    if (!boxEnabled) return;
-    const std::lock_guard<std::mutex> lock(sdlSetUpMutex());
-    // SDL's simple box is modal and needs no initialised video subsystem; with
-    // no display it fails at once, and stderr already holds the message.
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Error", message, nullptr);
+    if (boxEnabled) showMessageBox("Error", message);
+}
+
+void showWhereNoConsole(const char* title, const char* message) {
+    if (boxEnabled && !stderrReachesViewer()) showMessageBox(title, message);
 }
 
 void enterExecutableFolder() {
+    const std::string folder = executableFolder();
+    if (folder.empty()) return;
     std::error_code error;
-    const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error) return;
-    std::filesystem::current_path(executable.parent_path(), error);
+    std::filesystem::current_path(std::filesystem::u8path(folder), error);
 }
-
-void keepFreedMemoryForReuse() {
-#ifdef __GLIBC__
-    constexpr int kKeep = 256 << 20;
-    mallopt(M_MMAP_THRESHOLD, kKeep);
-    mallopt(M_TRIM_THRESHOLD, kKeep);
-#endif
-}
-
-FileStamp fileStamp(const char* path) {
-    struct stat info;
-    FileStamp stamp;
-    if (stat(path, &info) != 0) {
-        stamp.error = errno;
-        return stamp;
-    }
-    stamp.seconds = static_cast<long long>(info.st_mtim.tv_sec);
-    stamp.nanoseconds = info.st_mtim.tv_nsec;
-    stamp.size = static_cast<long long>(info.st_size);
-    return stamp;
-}
-
-long long readWholeLine(char** line, size_t* capacity, FILE* file) { return getline(line, capacity, file); }
-
-void ignoreBrokenPipes() { std::signal(SIGPIPE, SIG_IGN); }
-
-// A Linux program always has the standard streams its starter gave it.
-void connectToParentConsole() {}
-
-void endProcessNow(int code) {
-    _exit(code);
-}
-
-namespace {
-OpenedFile::Kind kindOf(mode_t mode) {
-    if (S_ISREG(mode)) return OpenedFile::kRegular;
-    if (S_ISDIR(mode)) return OpenedFile::kFolder;
-    if (S_ISFIFO(mode)) return OpenedFile::kPipe;
-    if (S_ISCHR(mode) || S_ISBLK(mode)) return OpenedFile::kDevice;
-    if (S_ISSOCK(mode)) return OpenedFile::kSocket;
-    return OpenedFile::kOther;
-}
-}  // namespace
-
-OpenedFile openRegularFile(const char* path) {
-    OpenedFile file;
-    // Non-blocking, so that opening a pipe with no writer returns at once.
-    const int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    struct stat info;
-    if (fd < 0 || fstat(fd, &info) != 0) {
-        file.error = errno;
-        if (fd >= 0) close(fd);
-        return file;
-    }
-    file.kind = kindOf(info.st_mode);
-    if (file.kind != OpenedFile::kRegular) {
-        close(fd);
-        return file;
-    }
-    // Reads of a regular file never wait anyway; the readers expect a plain descriptor.
-    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    file.fd = fd;
-    file.size = static_cast<long long>(info.st_size);
-    return file;
-}
-
-long long readFile(int fd, void* buffer, size_t size) {
-    for (;;) {
-        const ssize_t n = read(fd, buffer, size);
-        if (n >= 0 || errno != EINTR) return static_cast<long long>(n);
-    }
-}
-
-void closeFile(int fd) { close(fd); }

@@ -1,18 +1,34 @@
-// What differs per operating system: telling the viewer about a fatal error,
-// ending the process at once without any clean-up, finding the executable's
-// folder, reaching the console of the starter and tuning the memory allocator
-// for the loading. One source file per system implements it.
+// What differs per operating system: message boxes, ending the process at
+// once without any clean-up, finding the executable's folder, reaching the
+// console of the starter, the command line and file names in UTF-8, and
+// tuning the memory allocator for the loading. platform.cpp holds what is
+// the same everywhere; one source file per system the rest.
 #pragma once
 
 #include <cstddef>
 #include <cstdio>
 #include <mutex>
+#include <string>
+#include <vector>
 
-// Shows a modal box titled "Error" with one OK button when a display is
-// available; returns when the viewer has closed it (or at once without one).
-// Waits for a start-up of SDL on another thread (the music's audio device)
-// to finish first.
+// A modal box with the title, the message and one OK button when a display
+// is available; returns when the viewer has closed it (or at once without
+// one). Waits for a start-up of SDL on another thread (the music's audio
+// device) to finish first where the box is SDL's.
+void showMessageBox(const char* title, const char* message);
+
+// The box titled "Error" for a fatal error, unless boxes are turned off.
 void showFatalMessage(const char* message);
+
+// Whether what the program writes on stderr can reach the viewer: false for
+// a graphical Windows program started from Explorer or a shortcut, which has
+// no standard streams and no console to attach to. Meaningful once
+// connectToParentConsole has run.
+bool stderrReachesViewer();
+
+// A box with the title and the message, where stderr reaches nobody (and
+// boxes are not turned off); elsewhere stderr already holds the message.
+void showWhereNoConsole(const char* title, const char* message);
 
 // Held by whoever starts or stops a part of SDL, on any thread: SDL's
 // start-up is not safe against calls from another thread at the same time.
@@ -48,9 +64,24 @@ long long readWholeLine(char** line, size_t* capacity, FILE* file);
 // ending the process (on Linux a signal would end it).
 void ignoreBrokenPipes();
 
-// Tools that run unattended (the capture tool, tests) turn the box off; the
-// message still goes to stderr.
+// Tools that run unattended (the capture tool, tests) turn the boxes off;
+// the messages still go to stderr.
 void setFatalMessageBoxEnabled(bool enabled);
+
+// The command line in UTF-8, whatever the system's code page: on Windows
+// read again through the wide API, elsewhere argv as it came.
+std::vector<std::string> utf8Arguments(int argc, char** argv);
+
+// fopen for a UTF-8 file name (through the wide API on Windows, so any
+// folder name works).
+FILE* openUtf8(const char* path, const char* mode);
+
+// Whether path names a console or a terminal: a device that would show
+// bytes written to it as text on the viewer's screen.
+bool isConsoleDevice(const char* path);
+
+// The folder of the running executable, in UTF-8; "" where it cannot be learnt.
+std::string executableFolder();
 
 // The state of a file that tells an edit apart: modification time and size,
 // or why there is none to read (gone, a link loop).

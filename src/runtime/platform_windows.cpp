@@ -1,31 +1,26 @@
-// The Windows side of the platform layer: the modal error box, the immediate
-// end of the process, the executable's folder found through the wide API (so
-// the show plays from a folder whose name is not in the ANSI code page) and
-// the console of a parent for --help and --version.
+// The Windows side of the platform layer: the message box, the immediate
+// end of the process, the executable's folder, the command line and file
+// names through the wide API (so the show plays from a folder whose name is
+// not in the ANSI code page) and the console of a parent for --help and
+// --version.
 #include "runtime/platform.h"
+
+#include <windows.h>
 
 #include <fcntl.h>
 #include <io.h>
+#include <shellapi.h>
 #include <sys/stat.h>
-#include <windows.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "runtime/platform_windows.h"
 
 namespace {
-bool boxEnabled = true;
-
-// The program's texts are UTF-8; Windows' wide API wants UTF-16.
-std::wstring wideFromUtf8(const char* text) {
-    const int length = MultiByteToWideChar(CP_UTF8, 0, text, -1, nullptr, 0);
-    if (length <= 0) return std::wstring();
-    std::wstring wide(static_cast<size_t>(length), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, text, -1, wide.data(), length);
-    wide.resize(static_cast<size_t>(length - 1));
-    return wide;
-}
+// Whether stderr leads anywhere: set by connectToParentConsole.
+bool stderrConnected = true;
 
 bool hasStream(DWORD which) {
     const HANDLE handle = GetStdHandle(which);
@@ -33,24 +28,18 @@ bool hasStream(DWORD which) {
 }
 }  // namespace
 
-void setFatalMessageBoxEnabled(bool enabled) { boxEnabled = enabled; }
-
-std::mutex& sdlSetUpMutex() {
-    static std::mutex* mutex = new std::mutex;  // never destroyed: threads may use it at exit
-    return *mutex;
+void showMessageBox(const char* title, const char* message) {
+    MessageBoxW(nullptr, wideFromUtf8(message).c_str(), wideFromUtf8(title).c_str(), MB_OK | MB_ICONEXCLAMATION);
 }
 
-void showFatalMessage(const char* message) {
-    if (!boxEnabled) return;
-    MessageBoxW(nullptr, wideFromUtf8(message).c_str(), L"Error", MB_OK | MB_ICONEXCLAMATION);
-}
+bool stderrReachesViewer() { return stderrConnected; }
 
-void enterExecutableFolder() {
+std::string executableFolder() {
     // Paths longer than MAX_PATH come back whole once the buffer is big enough.
     std::wstring path(MAX_PATH, L'\0');
     for (;;) {
         const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-        if (length == 0) return;
+        if (length == 0) return "";
         if (length < path.size()) {
             path.resize(length);
             break;
@@ -58,8 +47,46 @@ void enterExecutableFolder() {
         path.resize(path.size() * 2);
     }
     const size_t slash = path.find_last_of(L"\\/");
-    if (slash == std::wstring::npos) return;
-    SetCurrentDirectoryW(path.substr(0, slash).c_str());
+    return slash == std::wstring::npos ? std::string() : utf8FromWide(path.substr(0, slash));
+}
+
+std::vector<std::string> utf8Arguments(int argc, char** argv) {
+    int count = 0;
+    wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
+    if (!wide) return std::vector<std::string>(argv, argv + argc);
+    std::vector<std::string> arguments;
+    for (int i = 0; i < count; ++i) arguments.push_back(utf8FromWide(wide[i]));
+    LocalFree(wide);
+    return arguments;
+}
+
+FILE* openUtf8(const char* path, const char* mode) {
+    return _wfopen(wideFromUtf8(path).c_str(), wideFromUtf8(mode).c_str());
+}
+
+namespace {
+// Windows reserves these names in every folder and with any extension: each
+// opens the console, where there is one.
+bool namesTheConsole(const std::wstring& path) {
+    const size_t slash = path.find_last_of(L"\\/:");
+    std::wstring name = path.substr(slash == std::wstring::npos ? 0 : slash + 1);
+    name = name.substr(0, name.find(L'.'));
+    while (!name.empty() && name.back() == L' ') name.pop_back();
+    CharUpperW(name.data());
+    return name == L"CON" || name == L"CONIN$" || name == L"CONOUT$";
+}
+}  // namespace
+
+bool isConsoleDevice(const char* path) {
+    if (namesTheConsole(wideFromUtf8(path))) return true;
+    const HANDLE handle = CreateFileW(wideFromUtf8(path).c_str(), GENERIC_READ | GENERIC_WRITE,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) return false;
+    // Only a console answers for its mode; a file, a pipe or NUL does not.
+    DWORD mode = 0;
+    const bool console = GetConsoleMode(handle, &mode) != 0;
+    CloseHandle(handle);
+    return console;
 }
 
 FileStamp fileStamp(const char* path) {
@@ -119,7 +146,11 @@ void connectToParentConsole() {
     // redirected them; started from a console, it writes to that console.
     const bool hasOut = hasStream(STD_OUTPUT_HANDLE);
     const bool hasErr = hasStream(STD_ERROR_HANDLE);
-    if ((hasOut && hasErr) || !AttachConsole(ATTACH_PARENT_PROCESS)) return;
+    if (hasOut && hasErr) return;
+    if (!AttachConsole(ATTACH_PARENT_PROCESS)) {
+        stderrConnected = hasErr;
+        return;
+    }
     if (!hasOut) std::freopen("CONOUT$", "w", stdout);
     if (!hasErr) std::freopen("CONOUT$", "w", stderr);
 }

@@ -3,31 +3,14 @@
 #include <SOIL/SOIL.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <map>
-#include <system_error>
 
 #include "runtime/absolute_path.h"
 #include "runtime/image_prefetch.h"
 #include "runtime/loading.h"
+#include "runtime/viewer_notice.h"
 
 namespace {
-// Why the decoder gave no pixels, in words for one line.
-std::string whyNoPixels(const char* path) {
-    std::error_code error;
-    const std::filesystem::file_status status = std::filesystem::status(path, error);
-    if (error) return error.message();
-    if (!std::filesystem::is_regular_file(status)) return "not a file";
-    if (std::filesystem::file_size(path, error) == 0) return "an empty file";
-    return "not an image the decoder can read (damaged, cut short or of another format)";
-}
-
-// A missing or broken image leaves its texture empty and the show goes on;
-// the viewer learns which file and why, once.
-void sayTextureStaysEmpty(const char* path, const std::string& why) {
-    std::fprintf(stderr, "an image does not load, its texture stays empty: %s: %s\n", absolutePath(path).c_str(),
-                 why.c_str());
-}
 }  // namespace
 
 Texture::Texture(const char* path, int forceChannels, unsigned soilFlags)
@@ -50,7 +33,9 @@ Texture::Texture(const char* path, int forceChannels, unsigned soilFlags)
         SOIL_free_image_data(pixels);
         if (id != 0) return;
     }
-    sayTextureStaysEmpty(path, decoded ? "the GL driver made no texture of it" : whyNoPixels(path));
+    // The decoder already named an image it could not read.
+    if (decoded) softWarning("an image does not load, its texture stays empty: %s: the GL driver made no texture of it",
+                             absolutePath(path).c_str());
     reportLoadProgress();
 }
 

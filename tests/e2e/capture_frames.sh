@@ -22,7 +22,7 @@ frames=$(ffprobe -v error -count_frames -select_streams v:0 -show_entries stream
 # Unattended: a broken data tree ends the tool with the message on stderr and code 1.
 mkdir "$scratch/broken" && link_data "$scratch/broken" && rm "$scratch/broken/data/glsl/flat+t.glsl"
 code=0
-(cd "$scratch/broken" && "$build/veldmarch-capture" --at 1 --out x.png 2> err.txt) || code=$?
+(cd "$scratch/broken" && ./veldmarch-capture --at 1 --out x.png 2> err.txt) || code=$?
 [ "$code" = 1 ] || fail "a missing shader ended the tool with $code, not 1"
 grep -qx 'open failed: No such file or directory' "$scratch/broken/err.txt" || fail "wrong message: $(cat "$scratch/broken/err.txt")"
 echo "capture frames: ok"

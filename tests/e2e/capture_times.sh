@@ -4,7 +4,8 @@
 source "$(dirname "$0")/common.sh"
 on_display
 cd "$build"
-capture() { "$build/veldmarch-capture" --size 160x90 "$@"; }
+# The copy of the tool in the working folder, beside the data it reads.
+capture() { "$PWD/veldmarch-capture" --size 160x90 "$@"; }
 refused() { local code=0; "$@" 2> "$scratch/err.txt" || code=$?; [ $code = 2 ] || fail "$* ended with $code, not 2"; }
 no_frames() { [ -z "$(ls -A "$1" 2>/dev/null)" ] || fail "$2 wrote $(ls "$1")"; }
 

@@ -13,7 +13,9 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 music="data/Vantroque-Ein Farnstell in der Finsternis.mp3"
 
 # A copy of the data tree made of links, so a test can drop or replace files.
-link_data() { cp -rs "$build/data" "$1/data"; }
+# link_data DIR: DIR gets a linked copy of the build's data tree and a copy of
+# the capture tool, which reads the data beside its executable.
+link_data() { cp -rs "$build/data" "$1/data" && cp "$build/veldmarch-capture" "$1/"; }
 
 # show_beside_data DIR [TRACK_SECONDS]: DIR gets a linked data tree without
 # the track, so the show runs on the wall clock, or with a 440 Hz tone of
@@ -144,12 +146,8 @@ quit() {
 # driver, at the pace a speaker plays it: the device's 16-bit stereo at
 # 44.1 kHz, silence while nothing plays.
 into_file() { local file=$1; shift; SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$file" "$@"; }
-# heard_seconds FILE [LAST]: seconds of FILE (or of its LAST seconds) that
-# are not silence, to the frame.
-heard_seconds() {
-  if [ -n "${2:-}" ]; then tail -c "$(($2 * 44100 * 4))" "$1"; else cat "$1"; fi |
-    od -An -v -td2 -w4 | awk '$1 != 0 || $2 != 0 { n++ } END { printf "%.3f\n", n / 44100 }'
-}
+# heard_seconds FILE [LAST]
+source "$support/sound.sh"
 
 # "${stamped[@]}" LOG CMD...: runs CMD in place of itself (a job started so
 # has the program's process id) with the time of each buffer swap written to

@@ -20,7 +20,7 @@ number "$r" && number "$g" && number "$b" &&
     fail "background is $r $g $b at 150.3 s"
 
 mkdir "$scratch/nowall" && link_data "$scratch/nowall" && rm "$scratch/nowall/data/cubewall/text.png"
-(cd "$scratch/nowall" && "$build/veldmarch-capture" --at 150.3 --out empty.png) || fail "a missing wall image stopped the show"
+(cd "$scratch/nowall" && ./veldmarch-capture --at 150.3 --out empty.png) || fail "a missing wall image stopped the show"
 below "$(spread "$scratch/nowall/empty.png" $wall)" 0.07 || fail "cubes drawn without a wall image"
 above "$(peak "$scratch/nowall/empty.png" $credits)" 0.7 || fail "no credits without a wall image"
 echo "cubewall frames: ok"

@@ -53,8 +53,8 @@ for row in "${cases[@]}"; do
   args=()
   for t in $times; do args+=(--at "$t"); done
   set +e
-  (cd "$tree" && SDL_AUDIODRIVER=dummy timeout 300 "$build/veldmarch-capture" \
-    --size 320x180 "${args[@]}" --out frames/ 2> err.txt)
+  (cd "$tree" && SDL_AUDIODRIVER=dummy timeout 300 \
+    ./veldmarch-capture --size 320x180 "${args[@]}" --out frames/ 2> err.txt)
   got=$?
   set -e
   # shellcheck disable=SC2059

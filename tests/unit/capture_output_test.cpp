@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstdlib>
+#include <cstring>
+
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -164,6 +169,32 @@ TEST(OutputChecks, ThroughALinkToNoFile) {
     std::string error;
     EXPECT_TRUE(checkOutputFile(link, error)) << error;
     EXPECT_FALSE(exists(testDir() + "/gone.png"));
+}
+
+// A terminal would show the PNG's bytes as text on the viewer's screen: both
+// the check before a run and the write refuse it, and nothing reaches it.
+TEST(OutputChecks, RefuseATerminal) {
+    const int master = posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(master, 0) << std::strerror(errno);
+    ASSERT_EQ(grantpt(master), 0);
+    ASSERT_EQ(unlockpt(master), 0);
+    const std::string terminal = ptsname(master);
+    // Held open, so that whatever reaches the terminal waits to be read.
+    const int slave = open(terminal.c_str(), O_RDWR | O_NOCTTY);
+    ASSERT_GE(slave, 0) << std::strerror(errno);
+    std::string error;
+    EXPECT_FALSE(checkOutputFile(terminal, error));
+    EXPECT_EQ(error, terminal + ": a console, not a file");
+    error.clear();
+    const std::vector<unsigned char> rgb(4 * 4 * 3, 200);
+    EXPECT_FALSE(writePngFile(terminal, 4, 4, rgb, error));
+    EXPECT_EQ(error, terminal + ": a console, not a file");
+    fcntl(master, F_SETFL, O_NONBLOCK);
+    char got[64];
+    const ssize_t read = ::read(master, got, sizeof got);
+    EXPECT_EQ(read, -1) << "the terminal got " << read << " bytes";
+    close(slave);
+    close(master);
 }
 
 }  // namespace

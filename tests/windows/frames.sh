@@ -21,6 +21,12 @@ for t in "${moments[@]}"; do
     fail "no frame at $t s"
     continue
   fi
+  # Frames of different sizes compare as "inf"; the size is checked first.
+  sizes=$(identify -format '%wx%h ' "$scratch/linux/$t.png" "$scratch/windows/$t.png" 2>&1) || true
+  if [ "$sizes" != "1280x720 1280x720 " ]; then
+    fail "frame at $t s: sizes (Linux, Windows) are $sizes, not 1280x720 each"
+    continue
+  fi
   # compare prints the PSNR in dB on stderr ("inf" for identical frames) and
   # exits with 1 when the frames differ at all.
   psnr=$(compare -metric PSNR "$scratch/linux/$t.png" "$scratch/windows/$t.png" null: 2>&1) || true

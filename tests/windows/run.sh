@@ -2,8 +2,13 @@
 # The Windows release under Wine: the zip unpacked into a fresh Wine prefix,
 # in a folder whose path has spaces and non-ASCII characters, then
 #  - the capture tool's frames against the Linux build's at the same moments;
-#  - the show: plays to the end (the real track and a short one), Escape,
-#    a bad option, a missing shader (the "Error" box, read back);
+#  - the capture tool as a Windows program: file names in any script, a
+#    console refused, its data from any folder, videos through a stand-in
+#    ffmpeg.exe that writes down its arguments, and without ffmpeg;
+#  - the show: plays to the end (the real track and a short one, by the
+#    seconds heard), Escape, a bad option, a missing shader (the "Error" box,
+#    read back), and started as Explorer starts it, the boxes that say what
+#    it would have printed;
 # each asserting the exit code Windows reports for the program.
 # Each check prints one line, ok or FAIL, with the program's own exit code;
 # the script exits with 1 when any failed.
@@ -51,7 +56,10 @@ unzip -q "$zip" -d "$folder"
 show="$folder/veldmarch"
 [ -f "$show/veldmarch.exe" ] || { echo "FAIL: no veldmarch/veldmarch.exe in $zip" >&2; exit 1; }
 
+# The show's track, relative to the release's folder.
+music="data/Vantroque-Ein Farnstell in der Finsternis.mp3"
 source "$here/frames.sh"
+source "$here/capture.sh"
 source "$here/show.sh"
 
 [ "$failures" -eq 0 ] || { echo "windows: $passed passed, $failures failed" >&2; exit 1; }

@@ -8,12 +8,16 @@
 # create a process ("ShellExecuteEx failed: Internal error", "File not
 # found." for a file that is there), on a busy machine and on a quiet one;
 # such a launch never ran the program, so it says nothing about it and is
-# made again. Each failed launch's output is kept in NAME.launches.
+# made again. Each failed launch's output is kept in NAME.launches. With
+# no_console set, the program starts as Explorer starts it (no standard
+# handles, no console): its stdout and stderr files stay empty.
 start_windows() {
-  local name=$1 attempt
+  local name=$1 attempt status
   for attempt in 1 2 3; do
     launch_windows "$@"
-    started "$name" "$started_pid" && return
+    status=0
+    started "$name" "$started_pid" || status=$?
+    [ $status = 1 ] || return 0
     { echo "launch $attempt: Wine ended before it started the program:"; cat "$scratch/$name.out" "$scratch/$name.err"; } \
       | tr -d '\r' >> "$scratch/$name.launches"
   done
@@ -22,19 +26,25 @@ start_windows() {
 # launch_windows NAME DIR PROGRAM ARGS...: one launch; sets started_pid.
 launch_windows() {
   local name=$1 dir=$2; shift 2
-  (cd "$dir" && exec wine "$run_program_exe" "$(winepath -w "$1")" "${@:2}") \
+  (cd "$dir" && exec wine "$run_program_exe" ${no_console:+--no-console} "$(winepath -w "$1")" "${@:2}") \
     > "$scratch/$name.out" 2> "$scratch/$name.err" &
   started_pid=$!
 }
 
-# started NAME PID: waits until run-program.exe has said it started the program
-# (true) or Wine has ended without that line (false); true after 900 s
-# without either, for finish_windows to report.
+# started NAME PID: waits until run-program.exe has said it started the
+# program (0) or Wine has ended without that line (1). When neither happened
+# within start_limit seconds (900 by default) it ends the launch at once and
+# says so in NAME.err, where finish_windows's caller reports it (2).
 started() {
-  local deadline=$((SECONDS + 900))
+  local deadline=$((SECONDS + ${start_limit:-900}))
   until grep -q '^program-start' "$scratch/$1.out" 2>/dev/null; do
     kill -0 "$2" 2>/dev/null || { grep -q '^program-start' "$scratch/$1.out" 2>/dev/null; return; }
-    [ $SECONDS -lt $deadline ] || return 0
+    if [ $SECONDS -ge $deadline ]; then
+      kill "$2" 2>/dev/null || true
+      echo "(the wait for the start failed: run-program.exe did not start the program within ${start_limit:-900} s)" \
+        >> "$scratch/$1.err"
+      return 2
+    fi
     sleep 0.1
   done
 }
@@ -86,11 +96,17 @@ wait_window() {
   done
 }
 
-# focus WINDOW: gives it the keyboard (there is no window manager) and waits,
-# at most 30 s, until the X server says it has it.
+# focus WINDOW WHAT: gives it the keyboard (there is no window manager) and
+# waits, at most focus_limit seconds (30 by default), until the X server says
+# it has it; otherwise a failed check naming the wait and WHAT the keys were
+# for, and false, so that no key goes to another window.
 focus() {
-  local deadline=$((SECONDS + 30))
-  until [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] || [ $SECONDS -ge $deadline ]; do
+  local deadline=$((SECONDS + ${focus_limit:-30}))
+  until [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; do
+    if [ $SECONDS -ge $deadline ]; then
+      fail "the wait for the keyboard failed: window $1 ($2) did not get it within ${focus_limit:-30} s"
+      return 1
+    fi
     xdotool windowfocus "$1" 2>/dev/null || true
     sleep 0.1
   done
@@ -106,17 +122,22 @@ expect_exit() {
   fi
 }
 
-# box_text SECONDS: the title and the message of the message box titled
-# "Error", read from the window by box-text.exe under this prefix's Wine: the
-# title on the first line, the message after it. Nothing when no such box
-# showed before the deadline.
+# box_text SECONDS PID [TITLE] [--close]: the title and the message of the
+# message box titled TITLE ("Error" by default), read from the window by
+# box-text.exe under this prefix's Wine: the title on the first line, the
+# message after it; with --close the box's OK is then pressed. Nothing when
+# no such box showed before the deadline, or before the launch PID ended.
 box_text() {
-  local deadline=$((SECONDS + $1)) text
+  local deadline=$((SECONDS + $1)) pid=$2 text ended
+  shift 2
   while [ $SECONDS -lt $deadline ]; do
-    if text=$(wine "$box_text_exe" 2> /dev/null); then
+    ended=false
+    kill -0 "$pid" 2>/dev/null || ended=true
+    if text=$(wine "$box_text_exe" "$@" 2> /dev/null); then
       printf '%s' "$text" | tr -d '\r'
       return
     fi
+    ! $ended || return 0
     sleep 0.2
   done
 }

@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cstdio>
 #include <ctime>
+#include <filesystem>
 #include <memory>
 
 #include "baseline.h"
@@ -15,6 +16,7 @@
 #include "options.h"
 #include "output_file.h"
 #include "runtime/platform.h"
+#include "runtime/viewer_notice.h"
 #include "progress.h"
 #include "runtime/scene.h"
 #include "runtime/screen.h"
@@ -70,11 +72,12 @@ int captureTimes(CaptureSession& session, const CaptureOptions& o) {
     return 0;
 }
 
-int captureRange(CaptureSession& session, const CaptureOptions& o) {
+int captureRange(CaptureSession& session, const CaptureOptions& o, const std::string& ffmpeg) {
     const std::vector<double> times = rangeTimes(o.from, o.to, o.fps);
     std::unique_ptr<VideoEncoder> video;
     if (!o.video.empty()) {
-        video = std::make_unique<VideoEncoder>(o.video, session.width(), session.height(), o.fps, o.from, o.to - o.from);
+        video = std::make_unique<VideoEncoder>(ffmpeg, o.video, session.width(), session.height(), o.fps, o.from,
+                                               o.to - o.from);
         if (!video->ok()) {
             std::fprintf(stderr, "veldmarch-capture: cannot start ffmpeg\n");
             return 1;
@@ -141,14 +144,48 @@ int bench(CaptureSession& session, const CaptureOptions& o) {
     return writeOutputFile(o.json, json.data(), json.size(), error) || cannotWrite(error) ? 0 : 1;
 }
 
+// ffmpeg's path for a video run, found before anything is loaded; "" when
+// the run makes no video. Not finding it ends the run, naming where it looked.
+bool ffmpegFor(const CaptureOptions& o, std::string& ffmpeg) {
+    if (o.video.empty()) return true;
+    std::vector<std::string> lookedIn;
+    ffmpeg = findFfmpeg(lookedIn);
+    if (!ffmpeg.empty()) return true;
+    std::fprintf(stderr, "veldmarch-capture: --video needs ffmpeg, which was not found; looked in:\n");
+    for (const std::string& folder : lookedIn) std::fprintf(stderr, "  %s\n", folder.c_str());
+    return false;
+}
+
+// An output path joined to the working folder when it is relative, as
+// written otherwise: a final '/' (a folder for frames) stays, and a device
+// name (NUL, CON) stays the device in any folder.
+std::string anchored(const std::string& path) {
+    const std::filesystem::path given = std::filesystem::u8path(path);
+    std::error_code error;
+    if (given.is_absolute()) return path;
+    const std::filesystem::path working = std::filesystem::current_path(error);
+    return error ? path : (working / given).u8string();
+}
+
+// The output files as the viewer named them, relative to the folder the
+// tool was started in, before it moves to its executable's folder for the data.
+void anchorOutputPaths(CaptureOptions& o) {
+    for (std::string* path : {&o.out, &o.video, &o.json}) {
+        if (!path->empty()) *path = anchored(*path);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    const std::vector<std::string> arguments = utf8Arguments(argc, argv);
+    std::vector<const char*> utf8Argv;
+    for (const std::string& a : arguments) utf8Argv.push_back(a.c_str());
+    utf8Argv.push_back(nullptr);
     CaptureOptions options;
     std::string error;
-    if (!parseCaptureOptions(argc, argv, options, error)) {
-        std::fprintf(stderr, "veldmarch-capture: %s\n%s", error.c_str(), captureUsage().c_str());
-        return 2;
+    if (!parseCaptureOptions(static_cast<int>(arguments.size()), utf8Argv.data(), options, error)) {
+        return usageError("veldmarch-capture", error, captureUsage().c_str());
     }
     if (options.help || options.listScenes) {
         std::fputs((options.help ? captureUsage() : sceneListText()).c_str(), stdout);
@@ -157,12 +194,18 @@ int main(int argc, char** argv) {
     // Unattended: fatal errors go to stderr only, and a dead ffmpeg is an error, not a signal.
     setFatalMessageBoxEnabled(false);
     ignoreBrokenPipes();
-    // A path that cannot be written fails now, not after seconds of loading.
+    // A path that cannot be written fails now, not after seconds of loading,
+    // and so does a video without ffmpeg.
+    anchorOutputPaths(options);
     const std::string output = firstOutputPath(options);
     if (!output.empty() && !checkOutputFile(output, error)) {
         cannotWrite(error);
         return 1;
     }
+    std::string ffmpeg;
+    if (!ffmpegFor(options, ffmpeg)) return 1;
+    // The data beside the executable, as the show finds it.
+    enterExecutableFolder();
     CaptureSession session(options.width, options.height);
     if (!fitTimesToClock(options, session.latestTime(), error)) {
         std::fprintf(stderr, "veldmarch-capture: %s\n", error.c_str());
@@ -173,7 +216,7 @@ int main(int argc, char** argv) {
     renderingStartedMs = nowMs();
     int result = 0;
     if (options.bench) result = bench(session, options);
-    else if (options.range) result = captureRange(session, options);
+    else if (options.range) result = captureRange(session, options, ffmpeg);
     else result = captureTimes(session, options);
     endProcessNow(checkedStdout("veldmarch-capture", result));
 }

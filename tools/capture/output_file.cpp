@@ -1,7 +1,6 @@
 #include "output_file.h"
 
 #include <stb/stb_image_write.h>
-#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -10,23 +9,34 @@
 #include <system_error>
 #include <vector>
 
+#include "runtime/platform.h"
+
 namespace {
+// Paths are UTF-8 on every system; the narrow forms would read them in
+// Windows' ANSI code page.
+std::filesystem::path fsPath(const std::string& path) { return std::filesystem::u8path(path); }
+
 bool failed(const std::string& path, const std::string& reason, std::string& error) {
     error = path + ": " + reason;
     return false;
 }
 
 bool isRegularFile(const std::string& path) {
-    struct stat info;
-    return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+    std::error_code code;
+    return std::filesystem::is_regular_file(fsPath(path), code);
+}
+
+// A console or a terminal would show the bytes as text on the screen.
+bool refuseConsole(const std::string& path, std::string& error) {
+    return !isConsoleDevice(path.c_str()) || failed(path, "a console, not a file", error);
 }
 
 bool makeParent(const std::string& path, std::string& error) {
-    const std::filesystem::path parent = std::filesystem::path(path).parent_path();
+    const std::filesystem::path parent = fsPath(path).parent_path();
     if (parent.empty()) return true;
     std::error_code code;
     std::filesystem::create_directories(parent, code);
-    if (code) return failed(path, "cannot make the folder " + parent.string() + ": " + code.message(), error);
+    if (code) return failed(path, "cannot make the folder " + parent.u8string() + ": " + code.message(), error);
     return true;
 }
 
@@ -43,7 +53,7 @@ bool writeAndClose(FILE* file, const void* bytes, size_t size) {
 std::vector<std::filesystem::path> missingFolders(const std::string& path) {
     std::vector<std::filesystem::path> missing;
     std::error_code code;
-    for (std::filesystem::path p = std::filesystem::path(path).parent_path(); !p.empty() && p != p.parent_path();
+    for (std::filesystem::path p = fsPath(path).parent_path(); !p.empty() && p != p.parent_path();
          p = p.parent_path()) {
         if (std::filesystem::symlink_status(p, code).type() != std::filesystem::file_type::not_found) break;
         missing.push_back(p);
@@ -61,14 +71,14 @@ void removeFolders(const std::vector<std::filesystem::path>& folders) {
 // either tells only by a write whether it takes one.
 bool tryFile(const std::string& path, std::string& error) {
     std::error_code code;
-    const std::filesystem::file_status status = std::filesystem::status(path, code);
+    const std::filesystem::file_status status = std::filesystem::status(fsPath(path), code);
     const bool there = std::filesystem::exists(status);
     if (there && !std::filesystem::is_regular_file(status) && !std::filesystem::is_directory(status)) return true;
-    FILE* file = std::fopen(path.c_str(), "ab");
+    FILE* file = openUtf8(path.c_str(), "ab");
     if (!file) return failed(path, std::strerror(errno), error);
     std::fclose(file);
     // Through a link that led nowhere, the file made is the link's target.
-    if (!there) std::filesystem::remove(std::filesystem::canonical(path, code), code);
+    if (!there) std::filesystem::remove(std::filesystem::canonical(fsPath(path), code), code);
     return true;
 }
 
@@ -80,19 +90,20 @@ void appendBytes(void* context, void* data, int size) {
 }  // namespace
 
 bool writeOutputFile(const std::string& path, const void* bytes, size_t size, std::string& error) {
-    if (!makeParent(path, error)) return false;
-    FILE* file = std::fopen(path.c_str(), "wb");
+    if (!refuseConsole(path, error) || !makeParent(path, error)) return false;
+    FILE* file = openUtf8(path.c_str(), "wb");
     if (!file) return failed(path, std::strerror(errno), error);
     if (writeAndClose(file, bytes, size)) return true;
     const std::string reason = std::strerror(errno);
     // Half a file would pass for a frame; a device is not ours to remove.
-    if (isRegularFile(path)) std::remove(path.c_str());
+    std::error_code code;
+    if (isRegularFile(path)) std::filesystem::remove(fsPath(path), code);
     return failed(path, reason, error);
 }
 
 bool checkOutputFile(const std::string& path, std::string& error) {
     const std::vector<std::filesystem::path> missing = missingFolders(path);
-    const bool ok = makeParent(path, error) && tryFile(path, error);
+    const bool ok = refuseConsole(path, error) && makeParent(path, error) && tryFile(path, error);
     removeFolders(missing);
     return ok;
 }

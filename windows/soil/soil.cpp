@@ -4,12 +4,13 @@
 
 #include <GL/glew.h>
 #include <stb/stb_image.h>
-#include <windows.h>
 
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
+
+#include "runtime/platform_windows.h"
 
 namespace {
 int powerOfTwoAtLeast(int size) {
@@ -73,13 +74,7 @@ GLenum formatFor(int channels) {
 
 // The show's paths are UTF-8; the narrow fopen would read them in the ANSI
 // code page, which cannot spell every folder name.
-FILE* openUtf8(const char* path) {
-    const int length = MultiByteToWideChar(CP_UTF8, 0, path, -1, nullptr, 0);
-    if (length <= 0) return nullptr;
-    std::wstring wide(static_cast<size_t>(length), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, path, -1, wide.data(), length);
-    return _wfopen(wide.c_str(), L"rb");
-}
+FILE* openUtf8(const char* path) { return _wfopen(wideFromUtf8(path).c_str(), L"rb"); }
 }  // namespace
 
 extern "C" unsigned char* SOIL_load_image(const char* filename, int* width, int* height, int* channels,
