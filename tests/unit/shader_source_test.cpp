@@ -98,9 +98,9 @@ INSTANTIATE_TEST_SUITE_P(
     Files, UnreadableFiles,
     testing::Values(
         UnreadableFile{"missing", "missing.glsl", makeNothing, "open failed: No such file or directory"},
-        UnreadableFile{"directory", "folder.glsl", makeDirectory, "wat\\?"},
+        UnreadableFile{"directory", "folder.glsl", makeDirectory, "a folder, not a file"},
         // Opening a pipe with no writer would wait for ever.
-        UnreadableFile{"pipe", "pipe.glsl", makeFifo, "wat\\?"},
+        UnreadableFile{"pipe", "pipe.glsl", makeFifo, "a pipe \\(FIFO\\), not a file"},
         UnreadableFile{"2 GiB", "huge.glsl", make2GiB, "File too large: 2147483648 bytes, at most 16777216"},
         UnreadableFile{"4 GiB less one byte", "huger.glsl", make4GiBLessOne,
                        "File too large: 4294967295 bytes, at most 16777216"},
