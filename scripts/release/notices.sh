@@ -5,7 +5,7 @@
 # each one's Debian copyright file and the full text of every licence those
 # files refer to.
 # usage: notices.sh windows STAGE         the libraries of third-party.txt
-#        notices.sh linux STAGE PACKAGE...  none; names the system's packages
+#        notices.sh linux STAGE PACKAGE...  stb's font; names the system's packages
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 table=${VELDMARCH_THIRD_PARTY:-$here/third-party.txt}
@@ -55,10 +55,22 @@ HEAD
 }
 
 linux() {
-  cat << 'HEAD'
-The program contains no library of others. It uses these Debian packages of
-the system (the apt-get line of README.txt), whose notices and licences come
-with them, in /usr/share/doc/PACKAGE/copyright:
+  # stb's font is a header: the one piece of others' code compiled into the
+  # program; every other library is the system's.
+  local name licence package carried source version
+  IFS='|' read -r name licence package carried < <(rows | grep '^stb|')
+  read -r source version <<< "$(source_of "$package")"
+  [ -n "$source" ] || { echo "no notice for $name: the package $package is not installed" >&2; exit 1; }
+  mkdir -p "$stage/LICENSES"
+  copy_notice "$package" "$source"
+  cat << HEAD
+The program contains one piece of code of others: the overlay's font,
+stb_easy_font from $name ($licence), compiled in from Debian's source
+package $source $version; its notice is LICENSES/$source.txt.
+
+It uses these Debian packages of the system (the apt-get line of
+README.txt), whose notices and licences come with them, in
+/usr/share/doc/PACKAGE/copyright:
 
 HEAD
   printf '  %s\n' "$@"
