@@ -88,4 +88,12 @@ a linked library without its notice|rm "$scratch/s/LICENSES/bash.txt"|the librar
 the builder's path in a program|printf 'x\0/home/builder/.cache/stb_image.h\0' > "$scratch/s/veldmarch.exe"|veldmarch.exe holds the builder's path /home/builder
 TABLE
 echo "notices: every shipped library has one; no builder's path"
+
+# --- The Linux archive: no library of others ships, but the overlay's font
+# is stb's code compiled into the program, so its notice must.
+mkdir -p "$scratch/linux"
+VELDMARCH_THIRD_PARTY=$release/third-party.txt "$release/notices.sh" linux "$scratch/linux" libglfw3
+[ -s "$scratch/linux/LICENSES/libstb.txt" ] || fail "no notice for stb's font in the Linux archive: $(ls -R "$scratch/linux")"
+grep -qx '  libglfw3' "$scratch/linux/THIRD-PARTY.txt" || fail "the system's packages are not named: $(cat "$scratch/linux/THIRD-PARTY.txt")"
+echo "notices: the Linux program's compiled-in font has its notice"
 echo "release files: ok"
