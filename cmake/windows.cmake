@@ -28,7 +28,12 @@ endfunction()
 windows_library(OpenGL::GL LIBS opengl32)
 windows_library(PkgConfig::GLFW LIBS ${prefix}/lib/libglfw3.a gdi32)
 windows_library(PkgConfig::GLEW LIBS ${prefix}/lib/libglew32.a opengl32 DEFINES GLEW_STATIC GLEW_NO_GLU)
-windows_library(PkgConfig::MPG123 LIBS ${prefix}/lib/libmpg123.dll.a)
+# The linker orders the import table by the import libraries' paths, and the
+# system's all lie below /usr: a cache folder before /usr (a home folder) or
+# after it (/work, /var) would put mpg123 first or last and change the
+# programs' bytes. Written from "/..", the same folder sorts first wherever
+# the cache is.
+windows_library(PkgConfig::MPG123 LIBS /..${prefix}/lib/libmpg123.dll.a)
 # The DLL beside the programs of the build folder, where they look for it.
 file(GLOB mpg123_dll ${prefix}/bin/libmpg123-*.dll)
 file(COPY ${mpg123_dll} DESTINATION ${CMAKE_BINARY_DIR})
