@@ -19,7 +19,6 @@
 #include "runtime/shader.h"
 #include "player/shader_watch.h"
 #include "runtime/texture.h"
-#include "scenes/schedule.h"
 #include "scenes/timeline.h"
 #include "runtime/viewer_notice.h"
 #include "player/window.h"
@@ -128,7 +127,7 @@ int runShow(const ShowOptions& options) {
         std::snprintf(reason, sizeof reason, "the music ends before %g s", static_cast<double>(options.start));
         endProcessNow(usageError("veldmarch", reason, showUsage().c_str()));
     }
-    music->sayIfShorterThan(static_cast<float>(kShowEnd));
+    music->sayIfShorterThan(kShowEndTime);
     // Read before either clock runs: the picture is never written on.
     showKeptWarnings();
     // Without a start time the clocks begin as they always do: the wall

@@ -2,16 +2,12 @@
 
 #include <SOIL/SOIL.h>
 
-#include <cstdio>
 #include <map>
 
 #include "runtime/absolute_path.h"
 #include "runtime/image_prefetch.h"
 #include "runtime/loading.h"
 #include "runtime/viewer_notice.h"
-
-namespace {
-}  // namespace
 
 Texture::Texture(const char* path, int forceChannels, unsigned soilFlags)
     : id(0), width(0), height(0), channels(0), aspect(0.0f) {
