@@ -18,7 +18,7 @@ std::mutex& sdlSetUpMutex() {
 }
 
 void showFatalMessage(const char* message) {
-    if (boxEnabled) showMessageBox("Error", message);
+    if (boxEnabled) showMessageBox(kErrorTitle, message);
 }
 
 void showWhereNoConsole(const char* title, const char* message) {

@@ -17,7 +17,10 @@
 // device) to finish first where the box is SDL's.
 void showMessageBox(const char* title, const char* message);
 
-// The box titled "Error" for a fatal error, unless boxes are turned off.
+// The title of the box of a fatal error or a failed set-up.
+constexpr const char* kErrorTitle = "Error";
+
+// The box titled kErrorTitle for a fatal error, unless boxes are turned off.
 void showFatalMessage(const char* message);
 
 // Whether what the program writes on stderr can reach the viewer: false for

@@ -38,7 +38,7 @@ void setUpFailure(const char* format, ...) {
     const std::string line = formatted(format, args);
     va_end(args);
     writeLine(line);
-    showWhereNoConsole("Error", line.c_str());
+    showWhereNoConsole(kErrorTitle, line.c_str());
 }
 
 void softWarning(const char* format, ...) {
